@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QXmlStreamReader>
 
 #include <limits>
 
@@ -29,16 +30,6 @@ constexpr int TimerCount = DesignDocument::TimerCount;
 constexpr int SlotCount = EventHolder::SlotCount;
 
 // ---- rewriting ----
-
-bool isBlank(const QByteArray &bytes, int begin, int end)
-{
-    for (int i = begin; i < end; ++i) {
-        const char c = bytes.at(i);
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    }
-    return true;
-}
 
 // The encoding the declaration names; UTF-8 when it names none.
 QByteArray declaredEncoding(const QByteArray &content)
@@ -68,68 +59,137 @@ struct Splice
     QByteArray bytes;
 };
 
-// Where each named element directly under a root `frame` has its text: the character
-// data right after the start tag. An element whose first content is markup, or that
-// holds only layout white space around child elements, has no text to replace.
-QVector<Splice> frameTextSplices(const QByteArray &content,
-                                 const QHash<QByteArray, QByteArray> &values)
+// The text a load takes from an element: all of its character data, that of the elements
+// inside it included. False when the bytes are no element of their own.
+bool characterData(const QByteArray &element, QString *text)
 {
-    QVector<Splice> splices;
+    QXmlStreamReader reader(element);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            *text += reader.text();
+    }
+    return !reader.hasError();
+}
+
+// A named element directly under a root `frame` between its start and end tags.
+struct Target
+{
+    int tagBegin = -1; // the start tag, or the whole of <name/>
+    int contentBegin = -1;
+    int contentEnd = -1; // -1 for <name/>
+    int elementEnd = -1;
+    int cdata = 0; // CDATA sections among its content
+    int text = 0; // runs of text among its content
+    bool markup = false; // comments, processing instructions or elements inside
+};
+
+// How one element comes to hold the new value as its whole text, where the load will
+// read it: nothing when it holds it already; its character data replaced when that is
+// all it holds; a lone CDATA section keeps its markup. False, with the element named,
+// when other markup inside it would have to go.
+bool spliceFor(const QByteArray &content, const Target &target, const QByteArray &name,
+               const QString &value, QVector<Splice> *splices, QString *refusal)
+{
+    QString current;
+    if (characterData(content.mid(target.tagBegin, target.elementEnd - target.tagBegin), &current)
+        && current == value)
+        return true;
+    if (target.markup) {
+        *refusal = ProjectFile::tr("第%1行的元素%2里除了值还有注释、处理指令或元素，"
+                                   "改写会丢掉它们，文件未改动。")
+                       .arg(ProjectMarkupScanner(content).lineOf(target.tagBegin))
+                       .arg(QString::fromUtf8(name));
+        return false;
+    }
+    const QByteArray escaped = ProjectXmlWriter::escaped(value, false).toUtf8();
+    if (target.contentEnd < 0) {
+        // <name/> becomes <name>value</name>; whatever the tag holds before "/>" stays.
+        splices->append(
+            {target.contentBegin - 2, target.contentBegin, '>' + escaped + "</" + name + '>'});
+        return true;
+    }
+    // A line end in a CDATA section is read as a line feed, and "]]>" would close it.
+    if (target.cdata == 1 && target.text == 0 && !value.contains(QLatin1Char('\r'))
+        && !value.contains(QLatin1String("]]>"))) {
+        constexpr int Opener = 9; // <![CDATA[
+        splices->append({target.contentBegin + Opener, target.contentEnd - 3, value.toUtf8()});
+        return true;
+    }
+    splices->append({target.contentBegin, target.contentEnd, escaped});
+    return true;
+}
+
+// What makes each named element directly under a root `frame` hold its new value. False,
+// with the reason, when one of them cannot be rewritten without losing more than its value.
+bool frameTextSplices(const QByteArray &content, const QHash<QByteArray, QString> &values,
+                      QVector<Splice> *splices, QString *refusal)
+{
     ProjectMarkupScanner scanner(content);
     QVector<QByteArray> open;
-    int targetDepth = -1;
-    QByteArray targetValue;
-    int runBegin = -1;
-    int runEnd = -1;
-    bool firstToken = false;
-    bool childElements = false;
+    Target target;
+    QByteArray targetName;
+    QString targetValue;
+    bool inTarget = false;
     for (ProjectMarkupScanner::Token t = scanner.next();
          t.kind != ProjectMarkupScanner::End && t.kind != ProjectMarkupScanner::Malformed;
          t = scanner.next()) {
-        const bool atTargetStart = firstToken;
-        firstToken = false;
+        const int depth = open.size();
+        const bool inside = inTarget && depth == 3;
         switch (t.kind) {
         case ProjectMarkupScanner::Text:
-            if (atTargetStart) {
-                runBegin = t.begin;
-                runEnd = t.end;
+            if (inside)
+                ++target.text;
+            break;
+        case ProjectMarkupScanner::Other:
+            if (inside) {
+                if (ProjectMarkupScanner::startsAt(content, t.begin, "<![CDATA["))
+                    ++target.cdata;
+                else
+                    target.markup = true;
             }
             break;
         case ProjectMarkupScanner::StartTag:
         case ProjectMarkupScanner::EmptyTag: {
-            const int depth = open.size();
-            if (targetDepth >= 0 && depth == targetDepth + 1)
-                childElements = true;
-            if (t.kind == ProjectMarkupScanner::EmptyTag)
-                break;
+            if (inside)
+                target.markup = true;
             const QByteArray name = scanner.name(t);
-            if (targetDepth < 0 && depth == 2 && open.at(1) == "frame") {
-                const auto value = values.constFind(name);
-                if (value != values.constEnd()) {
-                    targetDepth = depth;
-                    targetValue = value.value();
-                    runBegin = runEnd = -1;
-                    firstToken = true;
-                    childElements = false;
+            const auto value =
+                depth == 2 && open.at(1) == "frame" ? values.constFind(name) : values.constEnd();
+            if (value != values.constEnd()) {
+                target = Target();
+                target.tagBegin = t.begin;
+                target.contentBegin = t.end;
+                target.elementEnd = t.end;
+                targetName = name;
+                targetValue = value.value();
+                if (t.kind == ProjectMarkupScanner::EmptyTag) {
+                    if (!spliceFor(content, target, name, targetValue, splices, refusal))
+                        return false;
+                } else {
+                    inTarget = true;
                 }
             }
-            open.append(name);
+            if (t.kind == ProjectMarkupScanner::StartTag)
+                open.append(name);
             break;
         }
         case ProjectMarkupScanner::EndTag:
             if (!open.isEmpty())
                 open.removeLast();
-            if (targetDepth >= 0 && open.size() == targetDepth) {
-                if (runBegin >= 0 && !(childElements && isBlank(content, runBegin, runEnd)))
-                    splices.append({runBegin, runEnd, targetValue});
-                targetDepth = -1;
+            if (inTarget && open.size() == 2) {
+                inTarget = false;
+                target.contentEnd = t.begin;
+                target.elementEnd = t.end;
+                if (!spliceFor(content, target, targetName, targetValue, splices, refusal))
+                    return false;
             }
             break;
         default:
             break;
         }
     }
-    return splices;
+    return true;
 }
 
 QString tooLargeMessage(const QString &path, qint64 maxBytes = ProjectFile::MaxFileSize)
@@ -515,12 +575,17 @@ bool ProjectFile::rewriteFrameElements(const QString &path, const Elements &valu
         return false;
     }
 
-    QHash<QByteArray, QByteArray> byName;
+    // The text the load will read: what the file can hold of the value.
+    QHash<QByteArray, QString> byName;
     for (const auto &value : values)
-        byName.insert(value.first.toUtf8(),
-                      ProjectXmlWriter::escaped(value.second, false).toUtf8());
-
-    const QVector<Splice> splices = frameTextSplices(content, byName);
+        byName.insert(value.first.toUtf8(), ProjectXmlWriter::cleanText(value.second));
+    QVector<Splice> splices;
+    QString refusal;
+    if (!frameTextSplices(content, byName, &splices, &refusal)) {
+        if (error)
+            *error = CheckedSaveFile::failureLine(path, refusal);
+        return false;
+    }
     QByteArray out;
     out.reserve(content.size() + 64);
     int at = 0;

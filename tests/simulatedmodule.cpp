@@ -63,6 +63,7 @@ bool SimulatedModule::isSilent() const
 
 void SimulatedModule::hold()
 {
+    std::this_thread::sleep_for(milliseconds(m_options.holdLateMs));
     m_holding = true;
     while (!m_released && !m_stop && !m_unplug)
         std::this_thread::sleep_for(milliseconds(1));

@@ -65,6 +65,9 @@ struct SimulatedModuleOptions
     // behind this percentage, only then.
     int holdAtBlock = -1;
     int holdAfterPercent = -1;
+    // The module reaches a hold only this long after what comes before it: a test must wait
+    // for the hold, never assume it. YBEX_MODULE_HOLD_LATE_MS sets it for a whole run.
+    int holdLateMs = qEnvironmentVariableIntValue("YBEX_MODULE_HOLD_LATE_MS");
     int reportIntervalMs = 1;
     // What follows each unpacking report: nothing, as the module's own description gives it,
     // or a line end.

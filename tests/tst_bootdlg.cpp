@@ -293,7 +293,8 @@ void TestBootDlg::saveRewritesOnlyBootElements()
     QVERIFY(doc.setContent(saved));
     QCOMPARE(elementText(doc, "frame/bootAnimFlag"), QString("1"));
     QCOMPARE(elementText(doc, "frame/bootBaud"), QString("38400"));
-    QCOMPARE(elementText(doc, "frame/bootBl"), QString()); // empty stays empty
+    // An empty element gets its value, so that the project opens with it.
+    QCOMPARE(elementText(doc, "frame/bootBl"), QString("80"));
     QCOMPARE(elementText(doc, "frame/BootBaud"), QString("9"));
     QCOMPARE(elementText(doc, "frame/bootJumpTime"), QString("<none>")); // not added
     QCOMPARE(elementText(doc, "frame/deeper/bootJumpTime"), QString("5"));
@@ -303,6 +304,7 @@ void TestBootDlg::saveRewritesOnlyBootElements()
     QCOMPARE(saved,
              QByteArray(handWritten)
                  .replace("<bootAnimFlag>0<", "<bootAnimFlag>1<")
+                 .replace("<bootBl><", "<bootBl>80<")
                  .replace("<bootBaud>115200<", "<bootBaud>38400<"));
     // The record holds what was saved.
     QCOMPARE(dlg->getBootParam()->getBl(), 80);

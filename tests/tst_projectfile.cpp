@@ -407,6 +407,8 @@ private slots:
     void rewriteChangesOnlyItsElement();
     void rewriteCases_data();
     void rewriteCases();
+    void rewriteRefusesWhatItWouldLose_data();
+    void rewriteRefusesWhatItWouldLose();
     void rewriteFailuresKeepTheFile_data();
     void rewriteFailuresKeepTheFile();
     void rewriteKeepsTheFileWithinItsBound();
@@ -1279,15 +1281,26 @@ void tst_ProjectFile::rewriteCases_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("expected");
+    // What the file opens with; null where it names no value and the design keeps its own.
+    QTest::addColumn<QString>("opensWith");
     const QByteArray decl("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    QTest::newRow("empty element stays empty") << decl
+    const auto frame = [decl](const QByteArray &children) {
+        return decl + "<ui><frame>" + children + "</frame></ui>";
+    };
+    QTest::newRow("empty element gets the value") << decl
             + "<ui>\n    <frame frame=\"frame\">\n        <blValue></blValue>\n    "
               "</frame>\n</ui>\n"
-                                               << "blValue"
-                                               << "20"
-                                               << decl
-            + "<ui>\n    <frame frame=\"frame\">\n        <blValue></blValue>\n    "
-              "</frame>\n</ui>\n";
+                                                  << "blValue"
+                                                  << "20"
+                                                  << decl
+            + "<ui>\n    <frame frame=\"frame\">\n        <blValue>20</blValue>\n    "
+              "</frame>\n</ui>\n"
+                                                  << "20";
+    QTest::newRow("<name/> gets the value")
+        << frame("<baud/><blValue a='1' />") << "blValue"
+        << "7" << frame("<baud/><blValue a='1' >7</blValue>") << "7";
+    QTest::newRow("<name/> stays for an empty value")
+        << frame("<baud/>") << "baud" << QString() << frame("<baud/>") << "";
     QTest::newRow("no baud element: nothing added") << decl
             + "<ui>\n    <frame frame=\"frame\">\n        <blValue>3</blValue>\n    "
               "</frame>\n</ui>\n"
@@ -1295,18 +1308,20 @@ void tst_ProjectFile::rewriteCases_data()
                                                     << "9600"
                                                     << decl
             + "<ui>\n    <frame frame=\"frame\">\n        <blValue>3</blValue>\n    "
-              "</frame>\n</ui>\n";
+              "</frame>\n</ui>\n" << QString();
     QTest::newRow("every occurrence rewritten") << decl
             + "<ui><frame><baud>1</baud><baud>2</baud></frame><frame><baud>3</baud></frame></ui>"
                                                 << "baud"
                                                 << "115200"
                                                 << decl
-            + "<ui><frame><baud>115200</baud><baud>115200</baud></frame><frame><baud>115200</baud>"
-              "</frame></ui>";
+            + "<ui><frame><baud>115200</baud><baud>115200</baud></frame><frame><baud>115200"
+              "</baud></frame></ui>"
+                                                << "115200";
     QTest::newRow("deeper levels untouched")
         << decl + "<ui><frame><x><baud>1</baud></x></frame><page><baud>2</baud></page></ui>"
         << "baud"
-        << "9" << decl + "<ui><frame><x><baud>1</baud></x></frame><page><baud>2</baud></page></ui>";
+        << "9" << decl + "<ui><frame><x><baud>1</baud></x></frame><page><baud>2</baud></page></ui>"
+        << QString();
     QTest::newRow("other bytes kept as they stand") << decl
             + "<ui><frame frame='frame'><baud>1</baud><text> a<?pi x?>b </text></frame>\r\n"
               "<!-- note --><page pageid = \"1\"><text>x<b>y</b></text></page></ui>\r\n"
@@ -1314,20 +1329,29 @@ void tst_ProjectFile::rewriteCases_data()
                                                     << "2"
                                                     << decl
             + "<ui><frame frame='frame'><baud>2</baud><text> a<?pi x?>b </text></frame>\r\n"
-              "<!-- note --><page pageid = \"1\"><text>x<b>y</b></text></page></ui>\r\n";
-    QTest::newRow("processing instruction inside the value kept")
-        << decl + "<ui><frame><baud>a<?pi x?>b</baud></frame></ui>"
-        << "baud"
-        << "9600" << decl + "<ui><frame><baud>9600<?pi x?>b</baud></frame></ui>";
-    QTest::newRow("element whose first content is markup unchanged")
-        << decl + "<ui><frame><baud><!--c-->1</baud><blValue>\n <x/></blValue></frame></ui>"
-        << "baud"
-        << "9600"
-        << decl + "<ui><frame><baud><!--c-->1</baud><blValue>\n <x/></blValue></frame></ui>";
-    QTest::newRow("white space value rewritten")
-        << decl + "<ui><frame><baud> </baud></frame></ui>"
-        << "baud"
-        << "9600" << decl + "<ui><frame><baud>9600</baud></frame></ui>";
+              "<!-- note --><page pageid = \"1\"><text>x<b>y</b></text></page></ui>\r\n"
+                                                    << "2";
+    QTest::newRow("white space value rewritten") << frame("<baud> </baud>") << "baud"
+                                                 << "9600" << frame("<baud>9600</baud>") << "9600";
+    QTest::newRow("CDATA value rewritten in place")
+        << frame("<baud><![CDATA[9600]]></baud><blValue><![CDATA[20]]></blValue>") << "baud"
+        << "115200" << frame("<baud><![CDATA[115200]]></baud><blValue><![CDATA[20]]></blValue>")
+        << "115200";
+    QTest::newRow("CDATA backlight rewritten in place")
+        << frame("<blValue><![CDATA[20]]></blValue>") << "blValue"
+        << "55" << frame("<blValue><![CDATA[55]]></blValue>") << "55";
+    QTest::newRow("text and CDATA become one text")
+        << frame("<baud>\n 96<![CDATA[00]]>\n</baud>") << "baud"
+        << "115200" << frame("<baud>115200</baud>") << "115200";
+    QTest::newRow("a value that would end the CDATA section becomes text")
+        << frame("<baud><![CDATA[1]]></baud>") << "baud"
+        << "a]]>b" << frame("<baud>a]]&gt;b</baud>") << "a]]>b";
+    QTest::newRow("a value with a line end in CDATA becomes text")
+        << frame("<baud><![CDATA[1]]></baud>") << "baud"
+        << "a\rb" << frame("<baud>a&#xd;b</baud>") << "a\rb";
+    QTest::newRow("markup around the same value kept")
+        << frame("<baud><!--c-->96<?pi?><![CDATA[00]]></baud>") << "baud"
+        << "9600" << frame("<baud><!--c-->96<?pi?><![CDATA[00]]></baud>") << "9600";
     QTest::newRow("namespaces not processed") << decl
             + "<ui><a:frame xmlns:a=\"urn:x\"><baud>1</baud></a:frame><x:note/>"
               "<frame><baud>1</baud></frame></ui>"
@@ -1335,27 +1359,28 @@ void tst_ProjectFile::rewriteCases_data()
                                               << "2"
                                               << decl
             + "<ui><a:frame xmlns:a=\"urn:x\"><baud>1</baud></a:frame><x:note/>"
-              "<frame><baud>2</baud></frame></ui>";
+              "<frame><baud>2</baud></frame></ui>"
+                                              << "2";
     QTest::newRow("characters beyond ASCII")
-        << decl + "<ui><frame><baud>\xc3\xa9</baud><dpi>\xc3\xa9</dpi></frame></ui>"
-        << "baud" << QString::fromUtf8("\xe4\xb8\xad\xf0\x9f\x98\x80")
-        << decl
-            + "<ui><frame><baud>\xe4\xb8\xad\xf0\x9f\x98\x80</baud><dpi>\xc3\xa9</dpi></frame></"
-              "ui>";
+        << frame("<baud>\xc3\xa9</baud><dpi>\xc3\xa9</dpi>") << "baud"
+        << QString::fromUtf8("\xe4\xb8\xad\xf0\x9f\x98\x80")
+        << frame("<baud>\xe4\xb8\xad\xf0\x9f\x98\x80</baud><dpi>\xc3\xa9</dpi>")
+        << QString::fromUtf8("\xe4\xb8\xad\xf0\x9f\x98\x80");
     QTest::newRow("a frame in a comment opened by <!-->")
         << decl + "<ui><!--><frame><baud>1</baud></frame>--><frame><baud>1</baud></frame></ui>"
         << "baud"
         << "2"
-        << decl + "<ui><!--><frame><baud>1</baud></frame>--><frame><baud>2</baud></frame></ui>";
+        << decl + "<ui><!--><frame><baud>1</baud></frame>--><frame><baud>2</baud></frame></ui>"
+        << "2";
     QTest::newRow("a frame in a comment opened by <!--->")
         << decl + "<ui><!---><frame><baud>1</baud></frame>--><frame><baud>1</baud></frame></ui>"
         << "baud"
         << "2"
-        << decl + "<ui><!---><frame><baud>1</baud></frame>--><frame><baud>2</baud></frame></ui>";
+        << decl + "<ui><!---><frame><baud>1</baud></frame>--><frame><baud>2</baud></frame></ui>"
+        << "2";
     QTest::newRow("value escaped and cleaned")
-        << decl + "<ui><frame><baud>1</baud></frame></ui>"
-        << "baud" << QString::fromLatin1("<9600&\x01", 7)
-        << decl + "<ui><frame><baud>&lt;9600&amp;</baud></frame></ui>";
+        << frame("<baud>1</baud>") << "baud" << QString::fromLatin1("<9600&\x01", 7)
+        << frame("<baud>&lt;9600&amp;</baud>") << "<9600&";
 }
 
 void tst_ProjectFile::rewriteCases()
@@ -1364,11 +1389,63 @@ void tst_ProjectFile::rewriteCases()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, opensWith);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.yBEX"));
     writeFile(path, content);
-    QVERIFY(ProjectFile::rewriteFrameElements(path, {{key, value}}));
+    QString error;
+    QVERIFY2(ProjectFile::rewriteFrameElements(path, {{key, value}}, &error), qPrintable(error));
     QCOMPARE(readFile(path), expected);
+
+    ProjectTestDesign d;
+    const QString unset = QStringLiteral("unset");
+    d.document.setBaud(unset);
+    d.document.setBacklight(-1);
+    QVERIFY(d.load(readFile(path)));
+    const QString opened = key == QLatin1String("baud")
+        ? d.document.baud()
+        : (d.document.backlight() == -1 ? unset : QString::number(d.document.backlight()));
+    QCOMPARE(opened, opensWith.isNull() ? unset : opensWith);
+}
+
+// What a rewrite cannot put in place without losing more than the value it replaces is
+// refused, with the element named, and the file stays as it was: also the elements that
+// could have been rewritten.
+void tst_ProjectFile::rewriteRefusesWhatItWouldLose_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QString>("named"); // in the message
+    QTest::newRow("comment before the value")
+        << QByteArray("<baud><!--x-->9600</baud>") << "第3行的元素baud";
+    QTest::newRow("comment after a CDATA value")
+        << QByteArray("<blValue>\n<![CDATA[20]]><!--x--></blValue>") << "第3行的元素blValue";
+    QTest::newRow("processing instruction inside")
+        << QByteArray("<baud>1<?pi x?>2</baud>") << "第3行的元素baud";
+    QTest::newRow("an element inside")
+        << QByteArray("<blValue>\n <x/></blValue>") << "第3行的元素blValue";
+    QTest::newRow("text in an element inside")
+        << QByteArray("\n<baud><b>9600</b></baud>") << "第4行的元素baud";
+}
+
+void tst_ProjectFile::rewriteRefusesWhatItWouldLose()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QString, named);
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui>\n<frame>"
+        + children + "<bootSleepTime>3</bootSleepTime></frame></ui>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.yBEX"));
+    writeFile(path, content);
+    QString error;
+    QVERIFY(!ProjectFile::rewriteFrameElements(path,
+                                               {{QStringLiteral("bootSleepTime"), "5"},
+                                                {QStringLiteral("baud"), "115200"},
+                                                {QStringLiteral("blValue"), "55"}},
+                                               &error));
+    QVERIFY2(error.startsWith(path + QStringLiteral("：") + named), qPrintable(error));
+    QCOMPARE(readFile(path), content);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral("p.yBEX")});
 }
 
 void tst_ProjectFile::rewriteFailuresKeepTheFile_data()

@@ -462,7 +462,8 @@ private slots:
                 return log.progress.contains(QList<int> {0, 100, 90, 1});
             },
             10000));
-        QVERIFY(module.isHolding());
+        // The module sets its hold only after it has written the report.
+        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 10000));
         module.release();
         QVERIFY(waitIdle(worker));
         QTRY_COMPARE(log.ends.size(), 1);

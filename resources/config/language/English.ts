@@ -2564,6 +2564,10 @@
         <translation>%1: this file cannot be rewritten without changing the rest of it</translation>
     </message>
     <message>
+        <source>第%1行的元素%2里除了值还有注释、处理指令或元素，改写会丢掉它们，文件未改动。</source>
+        <translation>The element %2 on line %1 holds comments, processing instructions or elements besides its value, which a rewrite would lose; the file is unchanged.</translation>
+    </message>
+    <message>
         <source>没有项目文件</source>
         <translation>No project file</translation>
     </message>
