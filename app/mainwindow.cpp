@@ -65,13 +65,15 @@ DesignDocument &MainWindow::document() const
     return projectRoom->document();
 }
 
-// Without the sheet the application keeps Qt's default look.
+// Without the sheet the application keeps Qt's default look. Setting the sheet polishes
+// every widget of the application again, which a second window need not pay for.
 void MainWindow::loadStyleSheet()
 {
     QFile qss(":qss/yBEX.qss");
     if (qss.open(QIODevice::ReadOnly)) {
-        qApp->setStyleSheet(QString::fromLatin1(qss.readAll()));
-        qss.close();
+        const QString sheet = QString::fromLatin1(qss.readAll());
+        if (qApp->styleSheet() != sheet)
+            qApp->setStyleSheet(sheet);
     }
 }
 

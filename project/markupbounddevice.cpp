@@ -361,7 +361,7 @@ void MarkupBoundDevice::fill()
     // beside it, while the reader takes it, to half its size.
     const qint64 waiting = old - m_checked;
     const qint64 decisive = 4 * qint64(m_maxPiece) + 4 - waiting;
-    const qint64 want =
+    qint64 want =
         qMin<qint64>(qMax<qint64>(ReadSize, qMin(waiting / 2, decisive)), INT_MAX - qint64(old));
     if (want <= 0) {
         m_tooLarge = true;
@@ -370,9 +370,14 @@ void MarkupBoundDevice::fill()
     }
     // A wide file is read and made UTF-8 a little at a time, so that its bytes as read
     // never take room beside the whole piece; other bytes are read where they stay, into
-    // exactly the room needed (a growing array would round it up to a power of two).
+    // exactly the room needed (a growing array would round it up to a power of two). The
+    // room a short read left is used first: a source that hands over a few bytes at a time
+    // would otherwise have the whole buffer moved for every few bytes.
     const bool wide = m_encodingKnown && m_wide.unit;
-    if (!wide && m_buffer.capacity() < old + want)
+    const qint64 room = qint64(m_buffer.capacity()) - old;
+    if (!wide && room >= want / 2)
+        want = qMin(want, room);
+    else if (!wide)
         m_buffer.reserve(int(old + want));
     for (qint64 got = 0; got < want;) {
         const int at = m_buffer.size();

@@ -266,7 +266,7 @@ bool ProjectDocument::read(QIODevice *source, Handler &handler, qint64 maxBytes)
     m_deviceFailed = false;
     // The bytes go through a check of their own first: the reader's duplicate-attribute
     // check grows with the square of an element's attributes.
-    MarkupBoundDevice device(source, MaxAttributes, MaxPieceLength, maxBytes);
+    MarkupBoundDevice device(source, MaxAttributes, m_maxPiece, maxBytes);
     device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
@@ -425,7 +425,7 @@ bool ProjectDocument::read(QIODevice *source, Handler &handler, qint64 maxBytes)
     if (device.refusedPiece() != MarkupBoundDevice::Piece::None && stopped)
         return fail(tr("第%1行的%2超过%3个字符，项目文件中的一段标记或文本最多有%3个字符。")
                         .arg(QString::number(stopLine), pieceName(device.refusedPiece()),
-                             QString::number(MaxPieceLength)));
+                             QString::number(m_maxPiece)));
     if (!reader.hasError())
         return true;
     // The reader's own message names an attribute, whatever the name was, and is not in

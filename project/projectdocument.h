@@ -48,6 +48,11 @@ public:
         virtual void endElement(int depth);
     };
 
+    // Pieces of at most this many characters, below MaxPieceLength: the bound's rules
+    // hold alike for any length, and show on far smaller files.
+    void setMaxPieceLength(int length) { m_maxPiece = qBound(1, length, int(MaxPieceLength)); }
+    int maxPieceLength() const { return m_maxPiece; }
+
     // Reads the bytes of device, at most maxBytes of them. False, with the reason, for a
     // file that is no well-formed XML or exceeds a bound; the handler may have had a part.
     bool read(QIODevice *device, Handler &handler, qint64 maxBytes);
@@ -64,6 +69,7 @@ private:
     bool fail(const QString &message);
 
     QString m_error;
+    int m_maxPiece = MaxPieceLength;
     bool m_tooLarge = false;
     bool m_deviceFailed = false;
 };

@@ -964,9 +964,18 @@ void tst_MainWindowProject::driverRoundTrip()
         QProcess::execute(
             driver, {QStringLiteral("rewrite"), QStringLiteral("bl"), out, QStringLiteral("33")}),
         0);
-    const QByteArray rewritten = readFile(out);
+    QByteArray rewritten = readFile(out);
     QVERIFY(rewritten.contains("<baud>57600</baud>"));
     QVERIFY(rewritten.contains("<blValue>33</blValue>"));
+
+    // A value edited by hand into a CDATA section is rewritten too.
+    QVERIFY(
+        writeFile(out, rewritten.replace("<baud>57600</baud>", "<baud><![CDATA[9600]]></baud>")));
+    QCOMPARE(QProcess::execute(driver,
+                               {QStringLiteral("rewrite"), QStringLiteral("baud"), out,
+                                QStringLiteral("115200")}),
+             0);
+    QVERIFY(readFile(out).contains("<baud><![CDATA[115200]]></baud>"));
 }
 
 void tst_MainWindowProject::driverFailures_data()
@@ -991,6 +1000,9 @@ void tst_MainWindowProject::driverFailures_data()
     // The window writes nothing for a design without pages; the driver says so.
     QTest::newRow("design without pages")
         << QStringList {"roundtrip", "nopage.yBEX", "out.yBEX"} << "holds no page";
+    // A value among other markup is not replaced while the rewrite reports success.
+    QTest::newRow("rewrite among a comment")
+        << QStringList {"rewrite", "baud", "noted.yBEX", "115200"} << "元素baud";
 }
 
 void tst_MainWindowProject::driverFailures()
@@ -1001,6 +1013,9 @@ void tst_MainWindowProject::driverFailures()
     QVERIFY(writeFile(QStringLiteral("plain.yBEX"), "<?xml version=\"1.0\"?><ui/>"));
     QVERIFY(writeFile(QStringLiteral("nopage.yBEX"),
                       "<ui><frame><frameW>80</frameW><frameH>40</frameH></frame></ui>"));
+    const QByteArray noted = "<ui><frame><frameW>80</frameW><frameH>40</frameH>"
+                             "<baud><!--x-->9600</baud></frame><page/></ui>";
+    QVERIFY(writeFile(QStringLiteral("noted.yBEX"), noted));
     QProcess driver;
     driver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/driver/ybexdriver"),
                  args);
@@ -1017,6 +1032,7 @@ void tst_MainWindowProject::driverFailures()
         }
     }
     QCOMPARE(readFile(QStringLiteral("bad.yBEX")), QByteArray("<ui>"));
+    QCOMPARE(readFile(QStringLiteral("noted.yBEX")), noted);
     QVERIFY(!QFile::exists(QStringLiteral("none.yBEX")));
     QVERIFY(!QFile::exists(QStringLiteral("out.yBEX")));
 }

@@ -369,6 +369,31 @@ QByteArray domRoundTrip(const QByteArray &bytes)
     return out;
 }
 
+// The bound on a piece for the tests that show its rules: longer than a read of the file,
+// so that a piece spans reads as the longest do, and far cheaper to build and read.
+constexpr int SmallPiece = 300000;
+
+// The refusal of a piece of this kind, longer than the bound, that begins on this line.
+QString pieceTooLong(int line, const char *kind, int bound)
+{
+    return ProjectDocument::tr("第%1行的%2超过%3个字符，项目文件中的一段标记或文本最多有%3个字符。")
+        .arg(QString::number(line), ProjectDocument::tr(kind), QString::number(bound));
+}
+
+// Reads bytes with pieces bounded as the tests of the bound's rules bound them; the
+// reason of a refusal, or an empty text.
+QString smallPieceVerdict(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ProjectDocument document;
+    document.setMaxPieceLength(SmallPiece);
+    ProjectContent content;
+    return document.read(&buffer, content, ProjectFile::MaxFileSize) ? QString()
+                                                                     : document.errorString();
+}
+
 } // namespace
 
 // One way of writing the project file at path; false and the error when it failed. Named,
@@ -422,6 +447,8 @@ private slots:
     void failedWriteCauseFollowsTheLanguage();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
+    void longPiecesAreRefused_data();
+    void longPiecesAreRefused();
     void aLongFirstPieceIsReadWhateverComesBeforeIt_data();
     void aLongFirstPieceIsReadWhateverComesBeforeIt();
     void everyEncodingGetsOneVerdict_data();
@@ -1924,44 +1951,11 @@ void tst_ProjectFile::hostileFilesAreRefused_data()
         << inEncodingWithUnit(pageNameOnLine(122, "\xee\x80\x80"), "UTF-32LE", 0x110000)
         << encoded.arg(122).arg(pageNameColumn).arg("UTF-32");
 
-    // A piece the reader would hold whole, longer than any a design writes, is refused
-    // before the reader holds it, by the line it begins on.
-    constexpr int Max = ProjectDocument::MaxPieceLength;
-    const QString piece =
-        ProjectDocument::tr("第%1行的%2超过%3个字符，项目文件中的一段标记或文本最多有%3个字符。");
-    const auto tooLong = [&piece](int line, const char *name) {
-        return piece.arg(QString::number(line), ProjectDocument::tr(name), QString::number(Max));
-    };
+    // The program's own bound on a piece; its rules are shown on a smaller one
+    // (longPiecesAreRefused).
     QTest::newRow("a comment one character too long")
-        << project("<!--" + QByteArray(Max - 6, 'x') + "-->") << tooLong(4, "注释");
-    QTest::newRow("a processing instruction one character too long")
-        << project("<?p " + QByteArray(Max - 5, 'x') + "?>") << tooLong(4, "处理指令");
-    QTest::newRow("a CDATA section one character too long")
-        << project("<![CDATA[" + QByteArray(Max - 11, 'x') + "]]>") << tooLong(4, "CDATA段");
-    QTest::newRow("a tag one character too long")
-        << project("<a b=\"" + QByteArray(Max - 8, 'x') + "\"/>") << tooLong(4, "标签");
-    QTest::newRow("a declaration one character too long")
-        << project("<!ELEMENT " + QByteArray(Max - 10, 'x') + ">") << tooLong(4, "标记");
-    QTest::newRow("text between two tags one character too long")
-        << project("<a/>\n" + QByteArray(Max, ' ') + "<b/>") << tooLong(4, "文本");
-    QTest::newRow("a comment on a line after a carriage return")
-        << project("<a/>\r<!--" + QByteArray(Max, 'x') + "-->") << tooLong(5, "注释");
-    QTest::newRow("a declaration without its end") << QByteArray("<?xml version=\"1.0\" ")
-            + QByteArray(Max, ' ') + "<ui/>" << tooLong(1, "处理指令");
-    // Characters are counted, not bytes.
-    QTest::newRow("a comment of Chinese one character too long, UTF-16") << inEncoding(
-        project("<!--" + QByteArray("\xe4\xb8\xad").repeated(Max - 6) + "-->"), "UTF-16LE")
-                                                                         << tooLong(4, "注释");
-    // The "--" of "<!-->" opens the comment and does not end it: markup inside is no piece
-    // of its own.
-    const QByteArray halfComment(Max / 2 - 5, 'a');
-    QTest::newRow("a comment opened by <!--> one character too long")
-        << project("<!-->" + halfComment + "<y>" + halfComment + "-->") << tooLong(4, "注释");
-    QTest::newRow("a comment opened by <!---> one character too long")
-        << project("<!--->" + QByteArray(Max - 8, 'a') + "-->") << tooLong(4, "注释");
-    QTest::newRow("a comment opened by <!--> one character too long, UTF-16")
-        << inEncoding(project("<!-->" + halfComment + "<y>" + halfComment + "-->"), "UTF-16LE")
-        << tooLong(4, "注释");
+        << project("<!--" + QByteArray(ProjectDocument::MaxPieceLength - 6, 'x') + "-->")
+        << pieceTooLong(4, "注释", ProjectDocument::MaxPieceLength);
 
     // The reader's own limit on a name, in the words of the interface.
     const QString longName =
@@ -2011,6 +2005,54 @@ void tst_ProjectFile::hostileFilesAreRefused()
     // The pre-read of the module series reads the same way.
     QVERIFY(!file.read(path));
     QCOMPARE(file.errorString(), path + QStringLiteral("：") + cause);
+}
+
+void tst_ProjectFile::longPiecesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("cause");
+    using namespace HostileFixtures;
+    // A piece the reader would hold whole, longer than any a design writes, is refused
+    // before the reader holds it, by the line it begins on.
+    constexpr int Max = SmallPiece;
+    const auto tooLong = [](int line, const char *name) { return pieceTooLong(line, name, Max); };
+    QTest::newRow("a comment one character too long")
+        << project("<!--" + QByteArray(Max - 6, 'x') + "-->") << tooLong(4, "注释");
+    QTest::newRow("a processing instruction one character too long")
+        << project("<?p " + QByteArray(Max - 5, 'x') + "?>") << tooLong(4, "处理指令");
+    QTest::newRow("a CDATA section one character too long")
+        << project("<![CDATA[" + QByteArray(Max - 11, 'x') + "]]>") << tooLong(4, "CDATA段");
+    QTest::newRow("a tag one character too long")
+        << project("<a b=\"" + QByteArray(Max - 8, 'x') + "\"/>") << tooLong(4, "标签");
+    QTest::newRow("a declaration one character too long")
+        << project("<!ELEMENT " + QByteArray(Max - 10, 'x') + ">") << tooLong(4, "标记");
+    QTest::newRow("text between two tags one character too long")
+        << project("<a/>\n" + QByteArray(Max, ' ') + "<b/>") << tooLong(4, "文本");
+    QTest::newRow("a comment on a line after a carriage return")
+        << project("<a/>\r<!--" + QByteArray(Max, 'x') + "-->") << tooLong(5, "注释");
+    QTest::newRow("a declaration without its end") << QByteArray("<?xml version=\"1.0\" ")
+            + QByteArray(Max, ' ') + "<ui/>" << tooLong(1, "处理指令");
+    // Characters are counted, not bytes.
+    QTest::newRow("a comment of Chinese one character too long, UTF-16") << inEncoding(
+        project("<!--" + QByteArray("\xe4\xb8\xad").repeated(Max - 6) + "-->"), "UTF-16LE")
+                                                                         << tooLong(4, "注释");
+    // The "--" of "<!-->" opens the comment and does not end it: markup inside is no piece
+    // of its own.
+    const QByteArray halfComment(Max / 2 - 5, 'a');
+    QTest::newRow("a comment opened by <!--> one character too long")
+        << project("<!-->" + halfComment + "<y>" + halfComment + "-->") << tooLong(4, "注释");
+    QTest::newRow("a comment opened by <!---> one character too long")
+        << project("<!--->" + QByteArray(Max - 8, 'a') + "-->") << tooLong(4, "注释");
+    QTest::newRow("a comment opened by <!--> one character too long, UTF-16")
+        << inEncoding(project("<!-->" + halfComment + "<y>" + halfComment + "-->"), "UTF-16LE")
+        << tooLong(4, "注释");
+}
+
+void tst_ProjectFile::longPiecesAreRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, cause);
+    QCOMPARE(smallPieceVerdict(content), cause);
 }
 
 void tst_ProjectFile::aLongFirstPieceIsReadWhateverComesBeforeIt_data()
@@ -2078,12 +2120,8 @@ void tst_ProjectFile::everyEncodingGetsOneVerdict_data()
     QTest::addColumn<QByteArray>("utf8");
     // Empty when the file is read.
     QTest::addColumn<QString>("cause");
-    constexpr int Max = ProjectDocument::MaxPieceLength;
-    const QString piece =
-        ProjectDocument::tr("第%1行的%2超过%3个字符，项目文件中的一段标记或文本最多有%3个字符。");
-    const auto tooLong = [&piece](int line, const char *name) {
-        return piece.arg(QString::number(line), ProjectDocument::tr(name), QString::number(Max));
-    };
+    constexpr int Max = SmallPiece;
+    const auto tooLong = [](int line, const char *name) { return pieceTooLong(line, name, Max); };
     const QByteArray design =
         "\n<ui><frame><frameW>480</frameW><frameH>272</frameH></frame></ui>\n";
     // Named as a wide file names its encoding: a file in UTF-8 may say so too.
@@ -2130,10 +2168,8 @@ void tst_ProjectFile::everyEncodingGetsOneVerdict()
     for (const auto &twin : twins) {
         if (twin.second.isEmpty())
             continue;
-        ProjectFile file;
-        QVERIFY2(file.setContent(twin.second) == cause.isEmpty(), twin.first);
-        QVERIFY2(file.errorString() == cause,
-                 qPrintable(twin.first + QStringLiteral(": ") + file.errorString()));
+        const QString verdict = smallPieceVerdict(twin.second);
+        QVERIFY2(verdict == cause, qPrintable(twin.first + QStringLiteral(": ") + verdict));
     }
 }
 
@@ -2382,10 +2418,7 @@ void tst_ProjectFile::hugeStreamsAreRefusedEarly_data()
     QTest::addColumn<QString>("cause");
     using HostileFixtures::inEncoding;
     const auto tooLong = [](int line, const char *name) {
-        return ProjectDocument::tr(
-                   "第%1行的%2超过%3个字符，项目文件中的一段标记或文本最多有%3个字符。")
-            .arg(QString::number(line), ProjectDocument::tr(name),
-                 QString::number(ProjectDocument::MaxPieceLength));
+        return pieceTooLong(line, name, SmallPiece);
     };
     const auto utf16 = [](const QByteArray &utf8) { return inEncoding(utf8, "UTF-16LE", false); };
     const QByteArray head = HostileFixtures::declaration() + "<ui>";
@@ -2446,6 +2479,7 @@ void tst_ProjectFile::hugeStreamsAreRefusedEarly()
     QFETCH(QString, cause);
     GeneratedStream stream(head, unit, size);
     ProjectDocument document;
+    document.setMaxPieceLength(SmallPiece);
     ProjectDocument::Handler nothing;
     QVERIFY(!document.read(&stream, nothing, ProjectFile::MaxFileSize));
     QCOMPARE(document.errorString(), cause);
