@@ -10,7 +10,29 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <chrono>
+#include <thread>
+#endif
+
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+// Qt lets a finished thread go on ending after wait() has returned. The leak check that runs
+// when the program ends stops every thread to look at its memory, and fails on its own when
+// one is half gone, so the program first lets its threads end; at most a few seconds, for a
+// thread that stays.
+void letThreadsEnd()
+{
+    using namespace std::chrono;
+    const auto giveUp = steady_clock::now() + seconds(5);
+    while (
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()
+            > 1
+        && steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(milliseconds(5));
+}
+#endif
 
 class PrivateHome
 {
@@ -38,6 +60,10 @@ public:
             std::fprintf(stderr, "cannot work in %s\n", qPrintable(work));
             std::exit(1);
         }
+#ifdef __SANITIZE_ADDRESS__
+        // Runs before the leak check, which the sanitizer set up first.
+        std::atexit(letThreadsEnd);
+#endif
     }
 
 private:

@@ -173,13 +173,14 @@ private:
         auto *progress = window->findChild<QMyProgressBarMes *>();
         return window->library()->isFontBeingMade() && progress && progress->isVisible();
     }
-    bool conversionStarts(int timeoutMs = 5000)
+    // The time-outs only stop a test that hangs: a busy machine starts a process slowly.
+    bool conversionStarts(int timeoutMs = 60000)
     {
         return waitForConverter(
             window->library()->converter(), [this] { return converting(); }, timeoutMs);
     }
     // The window's converter has answered: no check or conversion runs.
-    bool converterIdle(int timeoutMs = 5000)
+    bool converterIdle(int timeoutMs = 60000)
     {
         return waitForConverter(
             window->library()->converter(),
@@ -255,7 +256,7 @@ void tst_Library::generate(const QString &number, const QString &ttf, const QStr
     bpps->setCurrentIndex(bpps->findText(QString::number(bpp)));
     child<QTextEdit>("textEditFont")->setPlainText(chars);
     child<QPushButton>("btnCreateFont")->click();
-    QVERIFY(converterIdle(60000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY(child<QPushButton>("btnCreateFont")->isEnabled());
 }
 
@@ -371,7 +372,7 @@ void tst_Library::withoutAProjectTheListsStayEmpty()
              QStringLiteral("未新建或加载项目，请您先新建或加载项目！"));
     fakeConverter("echo ran > \"$out.ran\"; cp " YBEX_TEST_DATA "/fonts/one-han.font \"$out\"");
     child<QPushButton>("btnCreateFont")->click();
-    QVERIFY(converterIdle(30000));
+    QVERIFY(converterIdle());
     QCOMPARE(messageOf(window->getQuestionBox()),
              QStringLiteral("未加载项目，请您先创建或导入项目！"));
 }
@@ -833,7 +834,7 @@ void tst_Library::generateThroughTheWindow()
     QVERIFY(window->library()->isFontBeingMade());
     QVERIFY(!child<QPushButton>("btnCreateFont")->isEnabled());
     QVERIFY(!child<QPushButton>("btnDelFont")->isEnabled());
-    QVERIFY(converterIdle(60000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY(child<QPushButton>("btnCreateFont")->isEnabled());
 
     QCOMPARE(messageOf(window->getQuestionBox()), QStringLiteral("生成字体成功"));
@@ -878,7 +879,7 @@ void tst_Library::generationRefusals()
     fakeConverter("echo ran > \"$out.ran\"; cp " YBEX_TEST_DATA "/fonts/one-han.font \"$out\"");
     child<QLineEdit>("editFontName")->setText(number);
     child<QPushButton>("btnCreateFont")->click();
-    QVERIFY(converterIdle(30000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("btnCreateFont")->isEnabled(), 30000);
     QCOMPARE(messageOf(window->getQuestionBox()), message);
     QVERIFY(files(project + QLatin1String("/tempFonts")).isEmpty());
@@ -1015,7 +1016,7 @@ void tst_Library::closingTheProgressWindowCancels()
     put(fonts + QLatin1String("/3.ini"), "[FontParam]\nfontText=a\n");
     window->library()->refreshFontList();
     const QString pidFile = dir->filePath(QStringLiteral("converter.pid"));
-    fakeConverter("echo $$ > '" + pidFile.toUtf8() + "'; echo partial > \"$out\"; exec sleep 30");
+    fakeConverter("echo $$ > '" + pidFile.toUtf8() + "'; echo partial > \"$out\"; exec sleep 300");
     startGenerating(QStringLiteral("3"));
     QVERIFY(conversionStarts());
     QTRY_VERIFY(!read(pidFile).trimmed().isEmpty());
@@ -1023,7 +1024,7 @@ void tst_Library::closingTheProgressWindowCancels()
     QVERIFY(converter > 0);
     QMyProgressBarMes *progress = window->findChild<QMyProgressBarMes *>();
     progress->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
-    QVERIFY(converterIdle(10000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY(child<QPushButton>("btnCreateFont")->isEnabled());
     // Ended by the user: the converter is gone, and the message says why.
     QVERIFY(::kill(converter, 0) != 0 && errno == ESRCH);
@@ -1042,7 +1043,7 @@ void tst_Library::fontWithoutCharactersIsWarned()
     makeProject();
     fakeConverter("cp " YBEX_TEST_DATA "/fonts/blank-only.font \"$out\"");
     startGenerating(QStringLiteral("4"));
-    QVERIFY(converterIdle(30000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY(child<QPushButton>("btnCreateFont")->isEnabled());
     QCOMPARE(messageOf(window->getQuestionBox()),
              QStringLiteral("字体4已生成，但其中没有任何字符：ttf文件中既没有ASCII字符，也没有"
@@ -1052,7 +1053,7 @@ void tst_Library::fontWithoutCharactersIsWarned()
     // One character is enough.
     fakeConverter("cp " YBEX_TEST_DATA "/fonts/one-han.font \"$out\"");
     startGenerating(QStringLiteral("5"));
-    QVERIFY(converterIdle(30000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY(child<QPushButton>("btnCreateFont")->isEnabled());
     QCOMPARE(messageOf(window->getQuestionBox()), QStringLiteral("生成字体成功"));
 }
@@ -1070,7 +1071,7 @@ void tst_Library::deleteConfirmedDuringAConversion()
     QCOMPARE(messageOf(window->getQuestionBox()),
              QStringLiteral("您是否需要删除列表中选择的字体？"));
 
-    fakeConverter("exec sleep 30");
+    fakeConverter("exec sleep 300");
     startGenerating(QStringLiteral("4"));
     QVERIFY(conversionStarts());
     answerYes(window->getQuestionBox());
@@ -1081,7 +1082,7 @@ void tst_Library::deleteConfirmedDuringAConversion()
     window->findChild<QMyProgressBarMes *>()
         ->findChild<QPushButton *>(QStringLiteral("btnClose"))
         ->click();
-    QVERIFY(converterIdle(10000));
+    QVERIFY(converterIdle());
 }
 
 // A conversion still running when another project is opened writes into its own project
@@ -1113,7 +1114,7 @@ void tst_Library::conversionEndingInAnotherProject()
     QVERIFY(gate >= 0);
     const auto closeGate = qScopeGuard([gate] { ::close(gate); });
     QCOMPARE(::write(gate, "go\n", 3), ssize_t(3));
-    QVERIFY(converterIdle(30000));
+    QVERIFY(converterIdle());
     QTRY_VERIFY(child<QPushButton>("btnCreateFont")->isEnabled());
     QCOMPARE(messageOf(window->getQuestionBox()),
              QStringLiteral("生成字体6成功（项目%1）").arg(QDir::toNativeSeparators(first)));
