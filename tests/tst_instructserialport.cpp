@@ -11,10 +11,12 @@ class WriteLog : public QObject
 {
     Q_OBJECT
 public:
-    explicit WriteLog(InstructSerialPort *worker, bool answer)
-        : worker(worker)
-        , answer(answer)
+    // Made before the worker it follows, so that it outlives it: the worker's reports come
+    // queued from its thread, and one on its way to a receiver being destroyed is lost.
+    void follow(InstructSerialPort *followed, bool answers)
     {
+        worker = followed;
+        answer = answers;
         connect(worker, QOverload<QByteArray>::of(&InstructSerialPort::s_writePort), this,
                 [this](const QByteArray &data) { record(data, false); });
         connect(worker, QOverload<QString>::of(&InstructSerialPort::s_writePort), this,
@@ -36,8 +38,8 @@ public:
 
     QPair<int, QString> lastMessage() const { return messages.value(messages.size() - 1); }
 
-    InstructSerialPort *worker;
-    bool answer;
+    InstructSerialPort *worker = nullptr;
+    bool answer = false;
     QList<QByteArray> writes;
     QList<bool> asStrings;
     QList<QPair<int, QString>> messages;
@@ -130,8 +132,9 @@ private slots:
         QFETCH(int, job);
         QFETCH(int, kind);
         QFETCH(QString, confirmation);
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, false);
+        log.follow(&worker, false);
         QVERIFY(!worker.isActive());
         worker.startJob(job, "BL(20);\r\n");
         QVERIFY(worker.isActive());
@@ -148,11 +151,12 @@ private slots:
 
     void timeOut()
     {
+        WriteLog log;
         InstructSerialPort worker;
         QCOMPARE(worker.jobTimeout(3), 5000);
         QCOMPARE(worker.jobTimeout(1), 1200000);
         worker.setJobTimeout(3, 60);
-        WriteLog log(&worker, false);
+        log.follow(&worker, false);
         QElapsedTimer clock;
         clock.start();
         worker.startJob(3, "BL(1);\r\n");
@@ -165,9 +169,10 @@ private slots:
 
     void watchJobOnlyTimesOut()
     {
+        WriteLog log;
         InstructSerialPort worker;
         worker.setJobTimeout(0, 600000);
-        WriteLog log(&worker, false);
+        log.follow(&worker, false);
         worker.startJob(0, QString());
         // Answers never end it.
         for (int i = 0; i < 6; ++i)
@@ -189,8 +194,9 @@ private slots:
 
     void resetEndsAtOnce()
     {
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, false);
+        log.follow(&worker, false);
         worker.startJob(4, "BPS(9600);\r\n");
         QTRY_COMPARE(log.writes.size(), 1);
         worker.reset();
@@ -202,9 +208,10 @@ private slots:
 
     void newJobReplacesRunningOne()
     {
+        WriteLog log;
         InstructSerialPort worker;
         worker.setJobTimeout(3, 100);
-        WriteLog log(&worker, false);
+        log.follow(&worker, false);
         worker.startJob(3, "BL(1);\r\n");
         QTRY_COMPARE(log.writes.size(), 1);
         worker.startJob(5, "X\r\n");
@@ -227,8 +234,9 @@ private slots:
             paths << dir.filePath(QString("%1_red.png").arg(i));
             QVERIFY(image.save(paths.last()));
         }
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, true);
+        log.follow(&worker, true);
         worker.startJob(1, QString(), paths);
         QTRY_COMPARE(log.lastMessage(), qMakePair(3, QString("图片下载成功！")));
         QVERIFY(!worker.isActive());
@@ -249,8 +257,9 @@ private slots:
 
     void pictureJobWithoutPictures()
     {
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, true);
+        log.follow(&worker, true);
         worker.startJob(1, QString(), {});
         QTRY_COMPARE(log.lastMessage(), qMakePair(3, QString("图片下载成功！")));
         QVERIFY(!worker.isActive());
@@ -262,8 +271,9 @@ private slots:
 
     void unreadablePicture()
     {
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, true);
+        log.follow(&worker, true);
         worker.startJob(1, QString(), {"/nonexistent/0_a.png"});
         QTRY_COMPARE(log.lastMessage(),
                      qMakePair(1, QString("图片下载失败，/nonexistent/0_a.png图片打开失败！")));
@@ -273,8 +283,9 @@ private slots:
 
     void fontJob()
     {
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, true);
+        log.follow(&worker, true);
         worker.startJob(2, QString(), {}, {});
         QTRY_COMPARE(log.lastMessage(), qMakePair(0, QString("字库下载成功！")));
         QVERIFY(!worker.isActive());
@@ -293,8 +304,9 @@ private slots:
         QVERIFY(big.open(QIODevice::WriteOnly));
         big.write(QByteArray(1046800 + 200000, 'x'));
         big.close();
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, true);
+        log.follow(&worker, true);
         worker.startJob(2, QString(), {}, {big.fileName()});
         QTRY_COMPARE(log.lastMessage(), qMakePair(1, QString("小字库不能超过2M！")));
         QVERIFY(!worker.isActive());
@@ -305,8 +317,9 @@ private slots:
     // whether the shared state is safe.
     void requestsDuringJobs()
     {
+        WriteLog log;
         InstructSerialPort worker;
-        WriteLog log(&worker, false);
+        log.follow(&worker, false);
         for (int i = 0; i < 300; ++i) {
             switch (i % 4) {
             case 0:

@@ -285,8 +285,9 @@ private slots:
         SimulatedModule module(options);
         QVERIFY(openLink(module.portPath()));
         QList<QList<int>> progress;
-        // The worker's reports come queued: those still on their way go with the receiver,
-        // before the list they fill.
+        // The worker's reports come queued from its thread: those still waiting go with the
+        // receiver, before the list they fill, and the window, with the worker, goes before
+        // both at the end.
         QObject receiver;
         connect(window->download()->getYModem(), &YModem::s_sendProgValue, &receiver,
                 [&](int kind, int total, int done) {
@@ -307,6 +308,8 @@ private slots:
         QMyProgressBarMes *progressBox = progressWindow();
         QCOMPARE(progressBox->findChild<QProgressBar *>("progressBar")->text(), QString("失败"));
         QVERIFY(progressBox->findChild<QPushButton *>()->text() != "完成");
+        fixture.reset();
+        window = nullptr;
     }
 
     // Generated and downloaded: the module gets the very all.cfg the generator wrote.

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -116,6 +117,7 @@ private slots:
     void saveCommand();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
+    void refusedRewriteIsReported();
     void savesThatCannotFinish_data();
     void savesThatCannotFinish();
     void autoSave();
@@ -457,6 +459,38 @@ void tst_MainWindowProject::saveFailureIsReported()
              damage != QLatin1String("gone"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             || damage != QLatin1String("protected"));
+}
+
+// A baud rate the module confirmed, for a file whose value was edited by hand to sit beside
+// a comment: the rewrite says why it left the file as it was, and the design, which holds
+// the new rate, is saved whole with it.
+void tst_MainWindowProject::refusedRewriteIsReported()
+{
+    const QString path = makeProject(QStringLiteral("noted"));
+    QVERIFY(window->project()->saveProXml());
+    QByteArray content = readFile(path);
+    const QRegularExpression saved(QStringLiteral("<baud>([0-9]+)</baud>"));
+    const QString baud = saved.match(QString::fromUtf8(content)).captured(1);
+    QVERIFY(!baud.isEmpty() && baud != QLatin1String("115200"));
+    content.replace("<baud>" + baud.toUtf8(), "<baud><!--set by hand-->" + baud.toUtf8());
+    QVERIFY(writeFile(path, content));
+    window->show();
+
+    // The rates the module offers.
+    SysDlg *sys = window->terminal()->getSysDlg();
+    sys->findChild<QComboBox *>("cbBuad")->addItem(QStringLiteral("115200"));
+    sys->findChild<QPushButton *>("btnBaud")->click();
+    window->terminal()->slotRecvSerialPortMes(1, QStringLiteral("ok"));
+    QCOMPARE(messageLine(window->getResultBox()), QStringLiteral("保存失败！"));
+    const QString cause = causeOf(window->getResultBox());
+    QVERIFY2(cause.startsWith(path + QStringLiteral("：第")) && cause.contains("元素baud"),
+             qPrintable(cause));
+    QCOMPARE(readFile(path), content);
+    QCOMPARE(design().baud(), QStringLiteral("115200"));
+    QVERIFY(window->project()->isMarkedUnsaved());
+
+    QVERIFY(window->project()->saveProXml());
+    QVERIFY(readFile(path).contains("<baud>115200</baud>"));
 }
 
 void tst_MainWindowProject::savesThatCannotFinish_data()

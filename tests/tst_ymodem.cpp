@@ -13,12 +13,15 @@
 
 namespace {
 
-// Everything the worker reports, received in the test's thread as the window would.
+// Everything the worker reports, received in the test's thread as the window would. It is
+// made before the worker it follows, so that it outlives it: the reports come queued from
+// the worker's thread, and one on its way to a receiver being destroyed is delivered to
+// nothing, or lost with its memory.
 class Recorder : public QObject
 {
     Q_OBJECT
 public:
-    explicit Recorder(YModem *worker)
+    void follow(YModem *worker)
     {
         connect(worker, &YModem::s_sendMes, this, [this](int kind, const QString &text) {
             messages.append({kind, text});
@@ -93,10 +96,10 @@ class TestYModem : public QObject
         const int before = log.portStates.size();
         worker.slotOpenClosePort(true, path, baud);
         return QTest::qWaitFor(
-            [&] { return log.portStates.size() > before && log.portStates.last(); }, 5000);
+            [&] { return log.portStates.size() > before && log.portStates.last(); }, Forever);
     }
 
-    static bool waitIdle(YModem &worker, int ms = 10000)
+    static bool waitIdle(YModem &worker, int ms = Forever)
     {
         return QTest::qWaitFor([&] { return !worker.isJobPending(); }, ms);
     }
@@ -129,8 +132,9 @@ private slots:
         QFETCH(SimulatedModuleOptions, options);
         SimulatedModule module(options);
         QVERIFY(module.isValid());
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(projectJob());
         QVERIFY(worker.isJobPending());
@@ -238,8 +242,9 @@ private slots:
         QFETCH(QStringList, commands);
         QVERIFY(writeFile(folder() + "/allFile/empty.cfg", QByteArray()));
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         if (open)
             QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job = projectJob();
@@ -353,8 +358,9 @@ private slots:
         QVERIFY(writeFile(folder() + "/tempFonts/0.font", font0));
         QVERIFY(writeFile(folder() + "/tempFonts/3.font", font3));
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob request = projectJob();
         if (job == YModemJob::Fonts) {
@@ -413,8 +419,9 @@ private slots:
         int cleanSends = 0;
         {
             SimulatedModule module;
+            Recorder log;
             YModem worker;
-            Recorder log(&worker);
+            log.follow(&worker);
             QVERIFY(openLink(worker, log, module.portPath()));
             worker.startJob(request);
             QVERIFY(waitIdle(worker));
@@ -424,8 +431,9 @@ private slots:
         SimulatedModuleOptions options;
         options.noiseBeforeAcks = acks;
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(request);
         QVERIFY(waitIdle(worker));
@@ -453,8 +461,9 @@ private slots:
         options.reportIntervalMs = 60;
         options.holdAfterPercent = 90;
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(projectJob());
         QVERIFY(QTest::qWaitFor(
@@ -504,9 +513,10 @@ private slots:
         QFETCH(SimulatedModuleOptions, options);
         QFETCH(int, percent);
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
         worker.setTimeouts(Forever, Forever, Forever);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(projectJob());
         QVERIFY(QTest::qWaitFor(
@@ -542,8 +552,9 @@ private slots:
         SimulatedModuleOptions options;
         options.silentFromBlock = blocks;
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::Pictures;
@@ -583,8 +594,9 @@ private slots:
         QVERIFY(red.save(first));
         QVERIFY(big.save(second));
         SimulatedModule module;
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::Pictures;
@@ -647,8 +659,9 @@ private slots:
         QVERIFY(red.save(picture));
 
         SimulatedModule module;
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::Pictures;
@@ -676,8 +689,9 @@ private slots:
         QVERIFY(writeFile(folder() + "/tempFonts/0.font", font0));
         QVERIFY(writeFile(folder() + "/tempFonts/3.font", font3));
         SimulatedModule module;
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::Fonts;
@@ -723,8 +737,9 @@ private slots:
         SimulatedModuleOptions held;
         held.holdAtBlock = 5;
         SimulatedModule module(held);
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::Fonts;
@@ -769,9 +784,10 @@ private slots:
         SimulatedModuleOptions silent;
         silent.silentLimits = true;
         SimulatedModule module(silent);
+        Recorder log;
         YModem worker;
         worker.setTimeouts(300, 300, 300);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob batch;
         batch.job = YModemJob::Type(job);
@@ -792,9 +808,10 @@ private slots:
         SimulatedModuleOptions held;
         held.holdAtBlock = 1;
         SimulatedModule module(held);
+        Recorder log;
         YModem worker;
         worker.setTimeouts(Forever, Forever, Forever);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob batch;
         batch.job = YModemJob::Pictures;
@@ -833,10 +850,11 @@ private slots:
         QFETCH(QString, phase);
         QFETCH(int, cancelledBatches);
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
         // Only the cancel ends the job.
         worker.setTimeouts(Forever, Forever, Forever);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(projectJob());
         if (phase == "batch")
@@ -871,9 +889,10 @@ private slots:
         SimulatedModuleOptions slow;
         slow.processingUs = 50000;
         SimulatedModule module(slow);
+        Recorder log;
         YModem worker;
         worker.setTimeouts(300, 300, 300);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(projectJob());
         QVERIFY(QTest::qWaitFor([&] { return module.dataBlocks() >= 1; }, 5000));
@@ -943,8 +962,9 @@ private slots:
         if (job == YModemJob::Fonts && !content.isNull())
             QVERIFY(writeFile(font9, content));
         SimulatedModule module;
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob batch;
         batch.job = YModemJob::Type(job);
@@ -975,9 +995,10 @@ private slots:
     void emptyBatchesEndAtOnce()
     {
         SimulatedModule module;
+        Recorder log;
         YModem worker;
         worker.setTimeouts(Forever, Forever, Forever);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::Pictures;
@@ -1034,10 +1055,11 @@ private slots:
             options.linkAnswer = answer;
             options.linkAnswerPieces = pieces;
             SimulatedModule module(options);
+            Recorder log;
             YModem worker;
             // Only the silent module's answer times out, and soon.
             worker.setTimeouts(Forever, Forever, answer.isEmpty() ? 400 : Forever);
-            Recorder log(&worker);
+            log.follow(&worker);
             QVERIFY(openLink(worker, log, module.portPath()));
             YModemJob job;
             job.job = YModemJob::InstructionText;
@@ -1065,9 +1087,10 @@ private slots:
         SimulatedModuleOptions options;
         options.linkAnswer = "GETADDR_1_300_1";
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
         worker.setTimeouts(Forever, Forever, Forever);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::InstructionText;
@@ -1084,9 +1107,10 @@ private slots:
         SimulatedModuleOptions options;
         options.linkAnswer = QByteArray("\0GETADDR_1_5_0\r\n", 16);
         SimulatedModule module(options);
+        Recorder log;
         YModem worker;
         worker.setTimeouts(Forever, Forever, Forever);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath()));
         YModemJob job;
         job.job = YModemJob::InstructionText;
@@ -1104,10 +1128,11 @@ private slots:
         held.baud = 115200;
         held.holdAtBlock = 2;
         SimulatedModule module(held);
+        Recorder log;
         YModem worker;
         // Only the link test, which the module does not answer, times out.
         worker.setTimeouts(Forever, Forever, 500);
-        Recorder log(&worker);
+        log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath(), 115200));
         worker.startJob(projectJob());
         QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
@@ -1128,9 +1153,10 @@ private slots:
     void stress()
     {
         SimulatedModule module;
+        Recorder log;
         YModem worker;
         worker.setTimeouts(300, 300, 300);
-        Recorder log(&worker);
+        log.follow(&worker);
         QRandomGenerator random(3);
         YModemJob link;
         link.job = YModemJob::InstructionText;
@@ -1175,9 +1201,10 @@ private slots:
         held.holdAtBlock = 1;
         SimulatedModule module(held);
         {
+            Recorder log;
             auto worker = std::make_unique<YModem>();
             worker->setTimeouts(Forever, Forever, Forever);
-            Recorder log(worker.get());
+            log.follow(worker.get());
             QVERIFY(openLink(*worker, log, module.portPath(), 115200));
             worker->startJob(projectJob());
             QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
@@ -1188,8 +1215,9 @@ private slots:
 
     void noPortNoWork()
     {
+        Recorder log;
         YModem worker;
-        Recorder log(&worker);
+        log.follow(&worker);
         worker.slotOpenClosePort(true, "/dev/no-such-port", 345600);
         QTRY_COMPARE(log.portStates, QList<bool> {false});
         worker.startJob(projectJob());

@@ -142,13 +142,14 @@ private slots:
         QVERIFY(writeFile(project + "/tempFonts/4.font", font));
 
         RbModule module(dir.path() + "/received");
-        YModem worker;
-        worker.setTimeouts(5000, 5000, 5000);
         QList<QPair<int, QString>> messages;
         QList<bool> states;
-        // The worker's reports come queued: those still on their way go with the receiver,
-        // before the lists they fill.
+        // The worker's reports come queued from its thread. The receiver outlives the worker,
+        // so that none is on its way to it as it goes; those still waiting go with it, before
+        // the lists they fill.
         QObject receiver;
+        YModem worker;
+        worker.setTimeouts(5000, 5000, 5000);
         connect(&worker, &YModem::s_sendMes, &receiver, [&](int kind, const QString &text) {
             messages.append({kind, text});
         });

@@ -206,16 +206,17 @@ private slots:
         auto module = std::make_unique<SimulatedModule>();
         const QString path = module->portPath();
         qputenv("YBEX_EXTRA_PORTS", path.toLocal8Bit());
+        QStringList messages;
+        // The worker's reports come queued from its thread. The receivers outlive the worker,
+        // so that none is on its way to them as it goes; those still waiting go with them,
+        // before the list they fill.
+        QObject receiver;
         YModemPortDlg dlg;
         YModem worker;
         QMyNativeEventFilter watcher;
         requestsReachWorker(dlg, worker);
         connect(&worker, &YModem::s_sendPortStatus, &dlg, &YModemPortDlg::slotPortStatus);
         connect(&watcher, &QMyNativeEventFilter::comStatus, &dlg, &YModemPortDlg::slotComStatus);
-        QStringList messages;
-        // The worker's reports come queued: those still on their way go with the receiver,
-        // before the list they fill.
-        QObject receiver;
         connect(&worker, &YModem::s_sendMes, &receiver,
                 [&](int, const QString &text) { messages.append(text); });
         dlg.openDialog(0);
@@ -264,14 +265,15 @@ private slots:
         auto module = std::make_unique<SimulatedModule>(options);
         const QString path = module->portPath();
         qputenv("YBEX_EXTRA_PORTS", path.toLocal8Bit());
+        // The receivers outlive the worker, whose reports come queued from its thread.
+        QList<bool> states;
+        QStringList messages;
+        QObject receiver;
         YModemPortDlg dlg;
         YModem worker;
         requestsReachWorker(dlg, worker);
         // The dialog hears of the port's state only when the test says, so that the watcher's
         // report finds it still open whichever path came first.
-        QList<bool> states;
-        QStringList messages;
-        QObject receiver;
         connect(&worker, &YModem::s_sendPortStatus, &receiver,
                 [&](bool open) { states.append(open); });
         connect(&worker, &YModem::s_sendMes, &receiver,

@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -74,8 +75,9 @@ Figures runWorker(const QString &folder, int baud, int processingUs)
     options.baud = baud;
     options.processingUs = processingUs;
     SimulatedModule module(options);
+    // Set on the worker's thread, and alive until the worker has stopped.
+    std::atomic<bool> open {false};
     YModem worker;
-    bool open = false;
     QObject::connect(&worker, &YModem::s_sendPortStatus, [&](bool o) { open = o; });
     worker.slotOpenClosePort(true, module.portPath(), baud);
     QElapsedTimer clock;
