@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <limits>
@@ -120,10 +121,11 @@ bool spliceFor(const QByteArray &content, const Target &target, const QByteArray
     return true;
 }
 
-// What makes each named element directly under a root `frame` hold its new value. False,
-// with the reason, when one of them cannot be rewritten without losing more than its value.
+// What makes each named element directly under a root `frame` hold its new value, and the
+// names found there. False, with the reason, when one of them cannot be rewritten without
+// losing more than its value.
 bool frameTextSplices(const QByteArray &content, const QHash<QByteArray, QString> &values,
-                      QVector<Splice> *splices, QString *refusal)
+                      QVector<Splice> *splices, QSet<QByteArray> *found, QString *refusal)
 {
     ProjectMarkupScanner scanner(content);
     QVector<QByteArray> open;
@@ -157,6 +159,7 @@ bool frameTextSplices(const QByteArray &content, const QHash<QByteArray, QString
             const auto value =
                 depth == 2 && open.at(1) == "frame" ? values.constFind(name) : values.constEnd();
             if (value != values.constEnd()) {
+                found->insert(name);
                 target = Target();
                 target.tagBegin = t.begin;
                 target.contentBegin = t.end;
@@ -580,11 +583,28 @@ bool ProjectFile::rewriteFrameElements(const QString &path, const Elements &valu
     for (const auto &value : values)
         byName.insert(value.first.toUtf8(), ProjectXmlWriter::cleanText(value.second));
     QVector<Splice> splices;
+    QSet<QByteArray> found;
     QString refusal;
-    if (!frameTextSplices(content, byName, &splices, &refusal)) {
+    if (!frameTextSplices(content, byName, &splices, &found, &refusal)) {
         if (error)
             *error = CheckedSaveFile::failureLine(path, refusal);
         return false;
+    }
+    // Without its element the file opens with what a new design has; any other value would
+    // be lost while the caller is told it is in the file.
+    QHash<QString, QString> opened;
+    for (const auto &value : absentFrameValues())
+        opened.insert(value.first, value.second);
+    for (const auto &value : values) {
+        if (found.contains(value.first.toUtf8()))
+            continue;
+        const auto absent = opened.constFind(value.first);
+        if (absent == opened.constEnd() || *absent != ProjectXmlWriter::cleanText(value.second)) {
+            if (error)
+                *error = CheckedSaveFile::failureLine(
+                    path, tr("frame里没有元素%1，改写无处可写，文件未改动。").arg(value.first));
+            return false;
+        }
     }
     QByteArray out;
     out.reserve(content.size() + 64);
@@ -604,6 +624,15 @@ bool ProjectFile::rewriteFrameElements(const QString &path, const Elements &valu
         return false;
     }
     return writeFile(path, out, error);
+}
+
+ProjectFile::Elements ProjectFile::absentFrameValues()
+{
+    const DesignDocument fresh;
+    Elements elements = bootElements(fresh.boot());
+    elements.append(qMakePair(QStringLiteral("baud"), fresh.baud()));
+    elements.append(qMakePair(QStringLiteral("blValue"), QString::number(fresh.backlight())));
+    return elements;
 }
 
 ProjectFile::Elements ProjectFile::bootElements(const BootParam &boot)

@@ -281,10 +281,11 @@ void TestBootDlg::saveAnsweredNo()
 void TestBootDlg::saveRewritesOnlyBootElements()
 {
     writeProject(handWritten);
+    // The fields show the design's settings; those the file lacks are what it opens with.
+    dlg->showDlg();
     child<QCheckBox>("checkBoxAnim")->setChecked(true);
     child<QComboBox>("cbBaud")->setCurrentText("38400");
     child<QSpinBox>("sbBl")->setValue(80);
-    child<QSpinBox>("sbJumpTime")->setValue(44);
     save();
     QCOMPARE(messageOf(dlg->getResultBox()), QString("保存参数成功！"));
 
@@ -308,6 +309,15 @@ void TestBootDlg::saveRewritesOnlyBootElements()
                  .replace("<bootBaud>115200<", "<bootBaud>38400<"));
     // The record holds what was saved.
     QCOMPARE(dlg->getBootParam()->getBl(), 80);
+
+    // A value the file has no element for would be lost on opening: refused, the element
+    // named, the file as it was; the record holds it for the next whole save.
+    child<QSpinBox>("sbJumpTime")->setValue(44);
+    save();
+    QCOMPARE(messageOf(dlg->getResultBox()),
+             QString("保存参数失败！\n%1：frame里没有元素bootJumpTime，改写无处可写，文件未改动。")
+                 .arg(design->projectPath()));
+    QCOMPARE(projectContent(), saved);
     QCOMPARE(dlg->getBootParam()->getJumpTime(), 44);
 }
 
@@ -332,13 +342,15 @@ void TestBootDlg::saveOfABrokenFile()
 void TestBootDlg::saveThroughTheQuestion()
 {
     writeProject(handWritten);
-    child<QSpinBox>("sbBuzzerTime")->setValue(25);
+    dlg->showDlg();
+    child<QSpinBox>("sbBl")->setValue(25);
     child<QPushButton>("btnSave")->click();
     dlg->getQuestionBox()->findChild<QPushButton *>("btnOk")->click();
     QDomDocument doc;
     QVERIFY(doc.setContent(projectContent()));
     QCOMPARE(elementText(doc, "frame/bootAnimFlag"), QString("0"));
-    QCOMPARE(dlg->getBootParam()->getBuzzerTime(), 25);
+    QCOMPARE(elementText(doc, "frame/bootBl"), QString("25"));
+    QCOMPARE(dlg->getBootParam()->getBl(), 25);
     QCOMPARE(messageOf(dlg->getResultBox()), QString("保存参数成功！"));
 }
 

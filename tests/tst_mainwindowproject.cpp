@@ -1037,6 +1037,9 @@ void tst_MainWindowProject::driverFailures_data()
     // A value among other markup is not replaced while the rewrite reports success.
     QTest::newRow("rewrite among a comment")
         << QStringList {"rewrite", "baud", "noted.yBEX", "115200"} << "元素baud";
+    // Nor is one that has no element to hold it.
+    QTest::newRow("rewrite without the element")
+        << QStringList {"rewrite", "bl", "nopage.yBEX", "5"} << "frame里没有元素blValue";
 }
 
 void tst_MainWindowProject::driverFailures()
@@ -1045,8 +1048,8 @@ void tst_MainWindowProject::driverFailures()
     QFETCH(QString, error);
     QVERIFY(writeFile(QStringLiteral("bad.yBEX"), "<ui>"));
     QVERIFY(writeFile(QStringLiteral("plain.yBEX"), "<?xml version=\"1.0\"?><ui/>"));
-    QVERIFY(writeFile(QStringLiteral("nopage.yBEX"),
-                      "<ui><frame><frameW>80</frameW><frameH>40</frameH></frame></ui>"));
+    const QByteArray nopage = "<ui><frame><frameW>80</frameW><frameH>40</frameH></frame></ui>";
+    QVERIFY(writeFile(QStringLiteral("nopage.yBEX"), nopage));
     const QByteArray noted = "<ui><frame><frameW>80</frameW><frameH>40</frameH>"
                              "<baud><!--x-->9600</baud></frame><page/></ui>";
     QVERIFY(writeFile(QStringLiteral("noted.yBEX"), noted));
@@ -1067,6 +1070,7 @@ void tst_MainWindowProject::driverFailures()
     }
     QCOMPARE(readFile(QStringLiteral("bad.yBEX")), QByteArray("<ui>"));
     QCOMPARE(readFile(QStringLiteral("noted.yBEX")), noted);
+    QCOMPARE(readFile(QStringLiteral("nopage.yBEX")), nopage);
     QVERIFY(!QFile::exists(QStringLiteral("none.yBEX")));
     QVERIFY(!QFile::exists(QStringLiteral("out.yBEX")));
 }

@@ -1328,14 +1328,10 @@ void tst_ProjectFile::rewriteCases_data()
         << "7" << frame("<baud/><blValue a='1' >7</blValue>") << "7";
     QTest::newRow("<name/> stays for an empty value")
         << frame("<baud/>") << "baud" << QString() << frame("<baud/>") << "";
-    QTest::newRow("no baud element: nothing added") << decl
-            + "<ui>\n    <frame frame=\"frame\">\n        <blValue>3</blValue>\n    "
-              "</frame>\n</ui>\n"
-                                                    << "baud"
-                                                    << "9600"
-                                                    << decl
-            + "<ui>\n    <frame frame=\"frame\">\n        <blValue>3</blValue>\n    "
-              "</frame>\n</ui>\n" << QString();
+    // Opened by a program just started, the file gives it the value all the same.
+    QTest::newRow("no element, the value a new design has")
+        << frame("<blValue>3</blValue>") << "baud"
+        << "115200" << frame("<blValue>3</blValue>") << QString();
     QTest::newRow("every occurrence rewritten") << decl
             + "<ui><frame><baud>1</baud><baud>2</baud></frame><frame><baud>3</baud></frame></ui>"
                                                 << "baud"
@@ -1344,11 +1340,15 @@ void tst_ProjectFile::rewriteCases_data()
             + "<ui><frame><baud>115200</baud><baud>115200</baud></frame><frame><baud>115200"
               "</baud></frame></ui>"
                                                 << "115200";
-    QTest::newRow("deeper levels untouched")
-        << decl + "<ui><frame><x><baud>1</baud></x></frame><page><baud>2</baud></page></ui>"
-        << "baud"
-        << "9" << decl + "<ui><frame><x><baud>1</baud></x></frame><page><baud>2</baud></page></ui>"
-        << QString();
+    QTest::newRow("deeper levels untouched") << decl
+            + "<ui><frame><x><baud>1</baud></x><baud>1</baud></frame><page><baud>2</baud>"
+              "</page></ui>"
+                                             << "baud"
+                                             << "9"
+                                             << decl
+            + "<ui><frame><x><baud>1</baud></x><baud>9</baud></frame><page><baud>2</baud>"
+              "</page></ui>"
+                                             << "9";
     QTest::newRow("other bytes kept as they stand") << decl
             + "<ui><frame frame='frame'><baud>1</baud><text> a<?pi x?>b </text></frame>\r\n"
               "<!-- note --><page pageid = \"1\"><text>x<b>y</b></text></page></ui>\r\n"
@@ -1452,6 +1452,13 @@ void tst_ProjectFile::rewriteRefusesWhatItWouldLose_data()
         << QByteArray("<blValue>\n <x/></blValue>") << "第3行的元素blValue";
     QTest::newRow("text in an element inside")
         << QByteArray("\n<baud><b>9600</b></baud>") << "第4行的元素baud";
+    // The file would open with some other value, whatever the rewrite said. (The baud asked
+    // for, 115200, is the one a file without its element opens with.)
+    const QString absent = QStringLiteral("frame里没有元素blValue");
+    QTest::newRow("no element of the value") << QByteArray("<baud>1</baud>") << absent;
+    QTest::newRow("the value only deeper") << QByteArray("<x><blValue>20</blValue></x>") << absent;
+    QTest::newRow("the value under another name")
+        << QByteArray("<a:blValue xmlns:a=\"urn:x\">1</a:blValue><BlValue>1</BlValue>") << absent;
 }
 
 void tst_ProjectFile::rewriteRefusesWhatItWouldLose()

@@ -2568,6 +2568,10 @@
         <translation>The element %2 on line %1 holds comments, processing instructions or elements besides its value, which a rewrite would lose; the file is unchanged.</translation>
     </message>
     <message>
+        <source>frame里没有元素%1，改写无处可写，文件未改动。</source>
+        <translation>No element %1 stands under frame, so the rewrite has nowhere to write; the file is unchanged.</translation>
+    </message>
+    <message>
         <source>没有项目文件</source>
         <translation>No project file</translation>
     </message>
