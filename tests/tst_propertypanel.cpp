@@ -137,6 +137,8 @@ void TestPropertyPanel::initTestCase()
 
 void TestPropertyPanel::init()
 {
+    // A row tagged English has its window made in English, as the program makes it.
+    loadInterfaceLanguage(QByteArray(QTest::currentDataTag()).endsWith(", English"));
     window = fixture.start();
     QVERIFY(fixture.show(QSize(1200, 800)));
     static int n = 0;
@@ -1329,33 +1331,23 @@ void TestPropertyPanel::tickBoxesByTheUser_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<bool>("english");
-    QTest::addColumn<bool>("bySpace");
     const QStringList sheets {"timer 0", "timer 1", "page",     "button",  "button checkable",
                               "label",   "image",   "progress", "textbox", "qrcode",
                               "slider",  "arc",     "meter",    "chart"};
     for (const QString &sheet : sheets) {
-        for (const bool english : {false, true}) {
-            for (const bool bySpace : {false, true})
-                QTest::addRow("%s, %s, %s", qPrintable(sheet), english ? "English" : "Chinese",
-                              bySpace ? "Space" : "click")
-                    << sheet << english << bySpace;
-        }
+        for (const bool english : {false, true})
+            QTest::addRow("%s, %s", qPrintable(sheet), english ? "English" : "Chinese")
+                << sheet << english;
     }
 }
 
-// Every tick box of a sheet, ticked and unticked as the user does it: the row and the design
-// change once each time, and nothing else does.
+// Every tick box of a sheet, ticked and unticked as the user does it, by Space on the row
+// and by a click on the box: the row and the design change once each time, and nothing else
+// does.
 void TestPropertyPanel::tickBoxesByTheUser()
 {
     QFETCH(QString, sheet);
     QFETCH(bool, english);
-    QFETCH(bool, bySpace);
-    if (english) {
-        loadInterfaceLanguage(true);
-        window = fixture.start();
-        QVERIFY(fixture.show(QSize(1200, 800)));
-        fixture.makeProject(dir.filePath(QString("english%1.yBEX").arg(QTest::currentDataTag())));
-    }
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(tree()->headerItem()->text(0), english ? QString("Property") : QString("属性"));
@@ -1390,37 +1382,41 @@ void TestPropertyPanel::tickBoxesByTheUser()
     // What the canvas writes back when it paints is written before the first look.
     frame()->grab();
 
-    for (const QString &key : keys) {
-        for (int time = 0; time < 2; ++time) {
-            const QString what = QString("%1, %2 time").arg(key).arg(time + 1);
-            const bool was = shown(key).toBool();
-            QCOMPARE(stored(key) != 0, was);
-            const QMap<QString, QVariant> rowsBefore = shownRows();
-            const QList<QByteArray> fileBefore = ProjectFile::serialize(design()).split('\n');
+    // Space first, on rows no click has opened yet.
+    for (const bool bySpace : {true, false}) {
+        for (const QString &key : keys) {
+            for (int time = 0; time < 2; ++time) {
+                const QString what =
+                    QString("%1, %2, %3 time").arg(key, bySpace ? "Space" : "click").arg(time + 1);
+                const bool was = shown(key).toBool();
+                QCOMPARE(stored(key) != 0, was);
+                const QMap<QString, QVariant> rowsBefore = shownRows();
+                const QList<QByteArray> fileBefore = ProjectFile::serialize(design()).split('\n');
 
-            tickByTheUser(key, bySpace);
-            if (QTest::currentTestFailed())
-                return;
-            // A button's switch rebuilds its sheet once the report has returned.
-            QCoreApplication::processEvents();
-            frame()->grab();
+                tickByTheUser(key, bySpace);
+                if (QTest::currentTestFailed())
+                    return;
+                // A button's switch rebuilds its sheet once the report has returned.
+                QCoreApplication::processEvents();
+                frame()->grab();
 
-            QVERIFY2(shown(key).toBool() == !was, qPrintable(what + ": the row"));
-            QVERIFY2((stored(key) != 0) == !was, qPrintable(what + ": the design"));
-            const QMap<QString, QVariant> rowsAfter = shownRows();
-            for (auto it = rowsBefore.cbegin(); it != rowsBefore.cend(); ++it) {
-                if (it.key() != key && rowsAfter.contains(it.key()))
-                    QVERIFY2(rowsAfter.value(it.key()) == it.value(),
-                             qPrintable(what + ": row " + it.key()));
+                QVERIFY2(shown(key).toBool() == !was, qPrintable(what + ": the row"));
+                QVERIFY2((stored(key) != 0) == !was, qPrintable(what + ": the design"));
+                const QMap<QString, QVariant> rowsAfter = shownRows();
+                for (auto it = rowsBefore.cbegin(); it != rowsBefore.cend(); ++it) {
+                    if (it.key() != key && rowsAfter.contains(it.key()))
+                        QVERIFY2(rowsAfter.value(it.key()) == it.value(),
+                                 qPrintable(what + ": row " + it.key()));
+                }
+                const QList<QByteArray> fileAfter = ProjectFile::serialize(design()).split('\n');
+                QCOMPARE(fileAfter.size(), fileBefore.size());
+                QStringList changed;
+                for (int i = 0; i < fileAfter.size(); ++i) {
+                    if (fileAfter.at(i) != fileBefore.at(i))
+                        changed << QString::fromUtf8(fileAfter.at(i).trimmed());
+                }
+                QVERIFY2(changed.size() == 1, qPrintable(what + ": " + changed.join(" ")));
             }
-            const QList<QByteArray> fileAfter = ProjectFile::serialize(design()).split('\n');
-            QCOMPARE(fileAfter.size(), fileBefore.size());
-            QStringList changed;
-            for (int i = 0; i < fileAfter.size(); ++i) {
-                if (fileAfter.at(i) != fileBefore.at(i))
-                    changed << QString::fromUtf8(fileAfter.at(i).trimmed());
-            }
-            QVERIFY2(changed.size() == 1, qPrintable(what + ": " + changed.join(" ")));
         }
     }
 }
