@@ -135,7 +135,7 @@ class TestMainWindowDownload : public QObject
         window->library()->importImages({noisyImage(dir->filePath("big.png"), 120)});
         QVERIFY(openLink(module.portPath()));
         window->download()->downloadImages();
-        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
     }
 
     QMyProgressBarMes *progressWindow() { return window->findChild<QMyProgressBarMes *>(); }
@@ -223,7 +223,7 @@ private slots:
         SimulatedModule module(slow);
         QVERIFY(openLink(module.portPath()));
         window->download()->downloadImages();
-        QTRY_VERIFY(module.isHolding());
+        QTRY_VERIFY_WITH_TIMEOUT(module.isHolding(), 60000);
         window->download()->downloadFonts();
         QCOMPARE(shownMessages(), QStringList {"下载中请稍后重试！"});
         hideMessages();

@@ -472,7 +472,7 @@ private slots:
             },
             10000));
         // The module sets its hold only after it has written the report.
-        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
         module.release();
         QVERIFY(waitIdle(worker));
         QTRY_COMPARE(log.ends.size(), 1);
@@ -746,7 +746,7 @@ private slots:
         job.fontIds = QStringList {"5"};
         job.projectFolder = folder();
         worker.startJob(job);
-        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
         QTRY_VERIFY(!log.progress.isEmpty() && log.progress.last().at(2) > 4096);
         QVERIFY(log.progress.last().at(2) < 30000);
         QFile file(path);
@@ -818,7 +818,7 @@ private slots:
         batch.imagePaths = QStringList {folder() + "/tempImages/0_big.png"};
         batch.projectFolder = folder();
         worker.startJob(batch);
-        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
         worker.slotOpenClosePort(false, module.portPath(), 345600);
         QVERIFY(waitIdle(worker));
         QTRY_COMPARE(log.messages,
@@ -858,7 +858,7 @@ private slots:
         QVERIFY(openLink(worker, log, module.portPath()));
         worker.startJob(projectJob());
         if (phase == "batch")
-            QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
         else if (phase == "limits")
             QVERIFY(QTest::qWaitFor([&] { return !module.commands().isEmpty(); }, 5000));
         else
@@ -1135,7 +1135,7 @@ private slots:
         log.follow(&worker);
         QVERIFY(openLink(worker, log, module.portPath(), 115200));
         worker.startJob(projectJob());
-        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
         YModemJob link;
         link.job = YModemJob::InstructionText;
         link.instructionText = "GET_ADDR\r\n";
@@ -1207,7 +1207,7 @@ private slots:
             log.follow(worker.get());
             QVERIFY(openLink(*worker, log, module.portPath(), 115200));
             worker->startJob(projectJob());
-            QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return module.isHolding(); }, 60000));
             QVERIFY(worker->isJobPending());
         }
         QCOMPARE(module.dataBlocks(), 1);

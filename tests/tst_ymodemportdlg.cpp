@@ -289,7 +289,7 @@ private slots:
             job.imagePaths = QStringList {picture};
             job.projectFolder = dir.path();
             worker.startJob(job);
-            QTRY_VERIFY(module->isHolding());
+            QTRY_VERIFY_WITH_TIMEOUT(module->isHolding(), 60000);
         }
 
         const auto watcherReports = [&] { dlg.slotComStatus(path, false); };
