@@ -195,6 +195,17 @@ bool frameTextSplices(const QByteArray &content, const QHash<QByteArray, QString
     return true;
 }
 
+// What a program just started takes, on opening a file, for each frame element the file
+// lacks: the values of a new design.
+ProjectFile::Elements absentFrameValues()
+{
+    const DesignDocument fresh;
+    ProjectFile::Elements elements = ProjectFile::bootElements(fresh.boot());
+    elements.append(qMakePair(QStringLiteral("baud"), fresh.baud()));
+    elements.append(qMakePair(QStringLiteral("blValue"), QString::number(fresh.backlight())));
+    return elements;
+}
+
 QString tooLargeMessage(const QString &path, qint64 maxBytes = ProjectFile::MaxFileSize)
 {
     return ProjectFile::tr("%1：文件超过%2MB，项目文件最大%2MB")
@@ -596,10 +607,11 @@ bool ProjectFile::rewriteFrameElements(const QString &path, const Elements &valu
     for (const auto &value : absentFrameValues())
         opened.insert(value.first, value.second);
     for (const auto &value : values) {
-        if (found.contains(value.first.toUtf8()))
+        const QByteArray name = value.first.toUtf8();
+        if (found.contains(name))
             continue;
         const auto absent = opened.constFind(value.first);
-        if (absent == opened.constEnd() || *absent != ProjectXmlWriter::cleanText(value.second)) {
+        if (absent == opened.constEnd() || *absent != byName.value(name)) {
             if (error)
                 *error = CheckedSaveFile::failureLine(
                     path, tr("frame里没有元素%1，改写无处可写，文件未改动。").arg(value.first));
@@ -624,15 +636,6 @@ bool ProjectFile::rewriteFrameElements(const QString &path, const Elements &valu
         return false;
     }
     return writeFile(path, out, error);
-}
-
-ProjectFile::Elements ProjectFile::absentFrameValues()
-{
-    const DesignDocument fresh;
-    Elements elements = bootElements(fresh.boot());
-    elements.append(qMakePair(QStringLiteral("baud"), fresh.baud()));
-    elements.append(qMakePair(QStringLiteral("blValue"), QString::number(fresh.backlight())));
-    return elements;
 }
 
 ProjectFile::Elements ProjectFile::bootElements(const BootParam &boot)

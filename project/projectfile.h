@@ -73,14 +73,11 @@ public:
     // values and writes the file back; nothing else changes. An element that holds comments,
     // processing instructions or elements besides its text is refused unless its text is the
     // value already, and so is a value whose element is under no root `frame`, unless it is
-    // the value the file opens with all the same (absentFrameValues). Never creates a file, and
-    // keeps the file as it is when the new one would hold more than maxBytes, as a save does, or
-    // when any element is refused.
+    // the value a new design has, which the file opens with all the same. Never creates a
+    // file, and keeps the file as it is when the new one would hold more than maxBytes, as a
+    // save does, or when any element is refused.
     static bool rewriteFrameElements(const QString &path, const Elements &values,
                                      QString *error = nullptr, qint64 maxBytes = MaxFileSize);
-    // What a program just started takes, on opening a file, for each frame element the file
-    // lacks: the values of a new design.
-    static Elements absentFrameValues();
     // The twenty boot elements with their values, in file order.
     static Elements bootElements(const BootParam &boot);
 
