@@ -189,7 +189,9 @@ int slotField(const QStringRef &name)
 
 } // namespace
 
-ProjectContent::ProjectContent() = default;
+ProjectContent::ProjectContent(Scope scope)
+    : m_scope(scope)
+{ }
 
 ProjectContent::~ProjectContent() = default;
 
@@ -229,6 +231,8 @@ void ProjectContent::startElement(int depth, const QStringRef &name, const QXmlS
         if (name == QLatin1String("frame")) {
             m_frames.emplace_back();
             context = Context::Frame;
+        } else if (m_scope == Scope::Frames) {
+            // Timers and pages stay unread.
         } else if (name == QLatin1String("timer")) {
             Timer timer;
             timer.index = toInt(reader.attributes().value(QLatin1String("timer")));

@@ -29,7 +29,11 @@ struct PageKey;
 class ProjectContent : public ProjectDocument::Handler
 {
 public:
-    ProjectContent();
+    // What a read keeps: the whole design, or the frame blocks alone, which tell whether
+    // the file is a project at all without holding its pages.
+    enum class Scope { Whole, Frames };
+
+    explicit ProjectContent(Scope scope = Scope::Whole);
     ~ProjectContent() override;
 
     void clear();
@@ -136,6 +140,7 @@ private:
     void applyWidget(DesignDocument &design, int page, const Widget &record,
                      QWidget *widgetParent) const;
 
+    Scope m_scope;
     std::vector<Frame> m_frames;
     std::vector<Timer> m_timers;
     std::vector<Page> m_pages;

@@ -206,6 +206,11 @@ ProjectFile::Elements absentFrameValues()
     return elements;
 }
 
+QString notAProjectMessage(const QString &path)
+{
+    return ProjectFile::tr("%1：这不是项目文件，没有宽和高都大于0的frame").arg(path);
+}
+
 QString tooLargeMessage(const QString &path, qint64 maxBytes = ProjectFile::MaxFileSize)
 {
     return ProjectFile::tr("%1：文件超过%2MB，项目文件最大%2MB")
@@ -503,7 +508,7 @@ bool ProjectFile::readProject(const QString &path)
     if (!hasUsableFrame()) {
         m_valid = false;
         m_content.clear();
-        m_error = tr("%1：这不是项目文件，没有宽和高都大于0的frame").arg(path);
+        m_error = notAProjectMessage(path);
         return false;
     }
     return true;
@@ -565,10 +570,17 @@ bool ProjectFile::rewriteFrameElements(const QString &path, const Elements &valu
         buffer.setData(content);
         buffer.open(QIODevice::ReadOnly);
         ProjectDocument check;
-        ProjectDocument::Handler nothing;
-        if (!check.read(&buffer, nothing, MaxFileSize)) {
+        ProjectContent frames(ProjectContent::Scope::Frames);
+        if (!check.read(&buffer, frames, MaxFileSize)) {
             if (error)
                 *error = CheckedSaveFile::failureLine(path, check.errorString());
+            return false;
+        }
+        // A file that does not open as a project is none, whatever elements it holds: no
+        // rewrite may report a value written to it.
+        if (!frames.hasUsableFrame()) {
+            if (error)
+                *error = notAProjectMessage(path);
             return false;
         }
     }

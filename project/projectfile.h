@@ -70,12 +70,13 @@ public:
     void load(DesignDocument &design, QWidget *widgetParent);
 
     // Sets the text of the named elements directly under every root `frame` to the given
-    // values and writes the file back; nothing else changes. An element that holds comments,
-    // processing instructions or elements besides its text is refused unless its text is the
-    // value already, and so is a value whose element is under no root `frame`, unless it is
-    // the value a new design has, which the file opens with all the same. Never creates a
-    // file, and keeps the file as it is when the new one would hold more than maxBytes, as a
-    // save does, or when any element is refused.
+    // values and writes the file back; nothing else changes. A file that would not open as
+    // a project is refused with the message opening it gives. An element that holds
+    // comments, processing instructions or elements besides its text is refused unless its
+    // text is the value already, and so is a value whose element is under no root `frame`,
+    // unless it is the value a new design has, which the file opens with all the same. Never
+    // creates a file, and keeps the file as it is when the new one would hold more than
+    // maxBytes, as a save does, or when any element is refused.
     static bool rewriteFrameElements(const QString &path, const Elements &values,
                                      QString *error = nullptr, qint64 maxBytes = MaxFileSize);
     // The twenty boot elements with their values, in file order.

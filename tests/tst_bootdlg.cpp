@@ -25,11 +25,12 @@ QString messageOf(QMyMessageBox *box)
     return box->findChild<QLabel *>(QStringLiteral("labMessage"))->text();
 }
 
-const char handWritten[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<ui><frame><frameW>800</frameW><bootAnimFlag>0</bootAnimFlag>"
-                           "<bootBl></bootBl><BootBaud>9</BootBaud><bootBaud>115200</bootBaud>"
-                           "<baud>9600</baud><deeper><bootJumpTime>5</bootJumpTime></deeper>"
-                           "</frame><page><bootJumpPage>7</bootJumpPage></page></ui>\n";
+const char handWritten[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ui><frame><frameW>800</frameW><frameH>480</frameH><bootAnimFlag>0</bootAnimFlag>"
+    "<bootBl></bootBl><BootBaud>9</BootBaud><bootBaud>115200</bootBaud>"
+    "<baud>9600</baud><deeper><bootJumpTime>5</bootJumpTime></deeper>"
+    "</frame><page><bootJumpPage>7</bootJumpPage></page></ui>\n";
 
 QString elementText(const QDomDocument &doc, const QString &path)
 {

@@ -7,16 +7,19 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
 #include "allcfg.h"
 #include "bootdlg.h"
 #include "bootparam.h"
+#include "containerreader.h"
 #include "designglobals.h"
 #include "dialogtestutil.h"
 #include "downloadcontroller.h"
 #include "downloadtestutil.h"
+#include "fontconverter.h"
 #include "instrtabledlg.h"
 #include "languagedlg.h"
 #include "librarycontroller.h"
@@ -339,6 +342,67 @@ private slots:
         }
         QCOMPARE(titles, QStringList {"项目解压"});
         QVERIFY(shownMessages().isEmpty());
+    }
+
+    // A new user's road: a new project, one button, "下载", 是. No template folder is set: the
+    // generator takes the files the build ships beside the program. The button's font is
+    // made first, as the refusal of a font never made asks; then the module holds the very
+    // all.cfg generated.
+    void newProjectReachesTheModule()
+    {
+        makeProject();
+        fixture.addWidget(WidgetType::Btn, 1);
+        window->show();
+        SimulatedModule module;
+        QVERIFY(openLink(module.portPath()));
+        const auto download = [this] {
+            child<QToolButton>("btnInstrDownLoad")->click();
+            QCOMPARE(shownMessages(), QStringList {"是否下载当前项目到显示屏上？"});
+            answerYes(window->getQuestionBox());
+        };
+        download();
+        QCOMPARE(shownMessages(),
+                 QStringList {"127:生成all.cfg失败！\n"
+                              "Page-0 Btn-1：字体0不存在，请先生成该字体或选择已有的字体"});
+        hideMessages();
+
+        // Font 0 with the button's text, from a TrueType file, by the real converter.
+        window->library()->converter()->setTimeouts(3600 * 1000, 3600 * 1000);
+        window->library()->addTtfFiles(
+            {QStringLiteral("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")});
+        child<QLineEdit>("editFontName")->setText("0");
+        child<QLineEdit>("editFontSize")->setText("16");
+        child<QTextEdit>("textEditFont")->setPlainText("按键");
+        child<QPushButton>("btnCreateFont")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(design().fontIds() == QStringList {"0"}, 120000);
+        QTRY_COMPARE(shownMessages(), QStringList {"生成字体成功"});
+        hideMessages();
+
+        download();
+        QTRY_VERIFY2(module.files().size() == 1, qPrintable(shownMessages().join('|')));
+        const QString allCfg = dir->filePath("demo/allFile/all.cfg");
+        const QByteArray generated = readFile(allCfg);
+        QTRY_VERIFY(module.files().at(0).data == generated);
+        QCOMPARE(module.files().at(0).name, QString("all.cfg"));
+        QTRY_COMPARE(child<QProgressBar>("progressBarDown")->value(), 100);
+        QVERIFY(shownMessages().isEmpty());
+
+        bool ok = false;
+        const QList<Section> sections = readContainer(allCfg, &ok);
+        QVERIFY(ok);
+        const QString shipped = QCoreApplication::applicationDirPath() + "/file/";
+        const QList<QPair<int, QString>> templates = {
+            {1, "init.bin"}, {2, "xvar.bin"}, {8, "keyboard.py"}};
+        for (const auto &t : templates) {
+            const QByteArray bytes = readFile(shipped + t.second);
+            QVERIFY2(!bytes.isEmpty(), qPrintable(t.second));
+            QList<QByteArray> found;
+            for (const Section &section : sections) {
+                if (section.id == t.first)
+                    found.append(section.bytes);
+            }
+            QCOMPARE(found, QList<QByteArray> {bytes});
+        }
     }
 
     void limitsReachTheInfoDialog()

@@ -1040,6 +1040,17 @@ void tst_MainWindowProject::driverFailures_data()
     // Nor is one that has no element to hold it.
     QTest::newRow("rewrite without the element")
         << QStringList {"rewrite", "bl", "nopage.yBEX", "5"} << "frame里没有元素blValue";
+    // A file that opens as no project takes no value, not even the one a new design has.
+    const QString noProject = QStringLiteral("：这不是项目文件，没有宽和高都大于0的frame");
+    QTest::newRow("rewrite of no project")
+        << QStringList {"rewrite", "baud", "plain.yBEX", "115200"} << "plain.yBEX" + noProject;
+    QTest::newRow("backlight rewrite of no project")
+        << QStringList {"rewrite", "bl", "plain.yBEX", "20"} << "plain.yBEX" + noProject;
+    QTest::newRow("rewrite of a prefixed frame")
+        << QStringList {"rewrite", "baud", "prefixed.yBEX", "115200"}
+        << "prefixed.yBEX" + noProject;
+    QTest::newRow("backlight rewrite of a prefixed frame")
+        << QStringList {"rewrite", "bl", "prefixed.yBEX", "20"} << "prefixed.yBEX" + noProject;
 }
 
 void tst_MainWindowProject::driverFailures()
@@ -1053,6 +1064,9 @@ void tst_MainWindowProject::driverFailures()
     const QByteArray noted = "<ui><frame><frameW>80</frameW><frameH>40</frameH>"
                              "<baud><!--x-->9600</baud></frame><page/></ui>";
     QVERIFY(writeFile(QStringLiteral("noted.yBEX"), noted));
+    const QByteArray prefixed = "<ui><x:frame xmlns:x=\"urn:x\"><frameW>80</frameW><frameH>40"
+                                "</frameH><baud>1</baud><blValue>3</blValue></x:frame></ui>";
+    QVERIFY(writeFile(QStringLiteral("prefixed.yBEX"), prefixed));
     QProcess driver;
     driver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/driver/ybexdriver"),
                  args);
@@ -1071,6 +1085,8 @@ void tst_MainWindowProject::driverFailures()
     QCOMPARE(readFile(QStringLiteral("bad.yBEX")), QByteArray("<ui>"));
     QCOMPARE(readFile(QStringLiteral("noted.yBEX")), noted);
     QCOMPARE(readFile(QStringLiteral("nopage.yBEX")), nopage);
+    QCOMPARE(readFile(QStringLiteral("plain.yBEX")), QByteArray("<?xml version=\"1.0\"?><ui/>"));
+    QCOMPARE(readFile(QStringLiteral("prefixed.yBEX")), prefixed);
     QVERIFY(!QFile::exists(QStringLiteral("none.yBEX")));
     QVERIFY(!QFile::exists(QStringLiteral("out.yBEX")));
 }

@@ -436,6 +436,8 @@ private slots:
     void rewriteRefusesWhatItWouldLose();
     void rewriteFailuresKeepTheFile_data();
     void rewriteFailuresKeepTheFile();
+    void rewriteRefusesWhatIsNoProject_data();
+    void rewriteRefusesWhatIsNoProject();
     void rewriteKeepsTheFileWithinItsBound();
     void saveFailuresKeepTheFile();
     void saveReplacesTheFileAsAWhole();
@@ -1417,6 +1419,11 @@ void tst_ProjectFile::rewriteCases()
     QFETCH(QString, value);
     QFETCH(QByteArray, expected);
     QFETCH(QString, opensWith);
+    // Each file is a project: a frame with the canvas size stands first in it.
+    const QByteArray sized("<ui><frame><frameW>8</frameW><frameH>4</frameH></frame>");
+    QVERIFY(content.contains("<ui>") && expected.contains("<ui>"));
+    content.replace(content.indexOf("<ui>"), 4, sized);
+    expected.replace(expected.indexOf("<ui>"), 4, sized);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.yBEX"));
     writeFile(path, content);
@@ -1465,7 +1472,8 @@ void tst_ProjectFile::rewriteRefusesWhatItWouldLose()
 {
     QFETCH(QByteArray, children);
     QFETCH(QString, named);
-    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui>\n<frame>"
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<ui><frame><frameW>8</frameW><frameH>4</frameH></frame>\n<frame>"
         + children + "<bootSleepTime>3</bootSleepTime></frame></ui>";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.yBEX"));
@@ -1537,6 +1545,60 @@ void tst_ProjectFile::rewriteFailuresKeepTheFile()
     QVERIFY(!ProjectFile::rewriteFrameElements(missing,
                                                {{QStringLiteral("baud"), QStringLiteral("9")}}));
     QVERIFY(!QFile::exists(missing));
+}
+
+// A file that does not open as a project is refused with the message opening it gives,
+// whatever elements it holds, and stays byte for byte.
+void tst_ProjectFile::rewriteRefusesWhatIsNoProject_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray decl("<?xml version=\"1.0\"?>\n");
+    QTest::newRow("an empty root") << decl + "<ui/>\n";
+    QTest::newRow("a frame under a prefix") << decl
+            + "<ui><x:frame xmlns:x=\"urn:x\"><frameW>8</frameW><frameH>4</frameH><baud>1</baud>"
+              "<blValue>2</blValue></x:frame></ui>";
+    QTest::newRow("a frame without a height")
+        << decl + "<ui><frame><frameW>8</frameW><baud>1</baud><blValue>2</blValue></frame></ui>";
+    QTest::newRow("a frame of width 0")
+        << decl + "<ui><frame><frameW>0</frameW><frameH>4</frameH><baud>1</baud></frame></ui>";
+    QTest::newRow("the sizes in a frame below the root's children") << decl
+            + "<ui><x><frame><frameW>8</frameW><frameH>4</frameH></frame></x>"
+              "<frame><baud>1</baud><blValue>2</blValue></frame></ui>";
+    QTest::newRow("the sizes in a comment") << decl
+            + "<ui><!--<frame><frameW>8</frameW><frameH>4</frameH></frame>-->"
+              "<frame><baud>1</baud></frame></ui>";
+    QTest::newRow("the sizes as attributes")
+        << decl + "<ui><frame frameW=\"8\" frameH=\"4\"><baud>1</baud></frame></ui>";
+}
+
+void tst_ProjectFile::rewriteRefusesWhatIsNoProject()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.yBEX"));
+    writeFile(path, content);
+    ProjectFile opened;
+    QVERIFY(opened.read(path));
+    QVERIFY(!opened.readProject(path));
+    const QString message =
+        ProjectFile::tr("%1：这不是项目文件，没有宽和高都大于0的frame").arg(path);
+    QCOMPARE(opened.errorString(), message);
+    // The values a new design has too, which a project without their elements opens with.
+    const QVector<ProjectFile::Elements> rewrites = {
+        {{QStringLiteral("baud"), QStringLiteral("115200")}},
+        {{QStringLiteral("baud"), QStringLiteral("9600")}},
+        {{QStringLiteral("blValue"), QStringLiteral("20")}},
+        {{QStringLiteral("blValue"), QString::number(DesignDocument().backlight())}},
+        ProjectFile::bootElements(BootParam()),
+    };
+    for (const ProjectFile::Elements &values : rewrites) {
+        QString error;
+        QVERIFY(!ProjectFile::rewriteFrameElements(path, values, &error));
+        QCOMPARE(error, message);
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList {QStringLiteral("p.yBEX")});
+    }
 }
 
 // A rewrite that would make the file longer than may be read keeps it as it is, as a save
@@ -1690,6 +1752,8 @@ void tst_ProjectFile::writesThatCannotFinishKeepTheFile_data()
     ProjectTestDesign small;
     fillDesign(small);
     Frame frame;
+    frame.frameW = 800;
+    frame.frameH = 480;
     frame.baud = QStringLiteral("9600");
     const QByteArray smallFile = save(small, frame);
     // The end of the file does not fit: it would be cut at a 4 KB boundary.
@@ -2813,7 +2877,8 @@ void tst_ProjectFile::namesAreComparedAsWritten()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.yBEX"));
     const QByteArray undeclared =
-        withRoot(QStringLiteral("<x:note/><frame><baud>1</baud></frame>"));
+        withRoot(QStringLiteral("<x:note/><frame><frameW>8</frameW><frameH>4</frameH><baud>1</baud>"
+                                "</frame>"));
     writeFile(path, undeclared);
     QVERIFY(file.read(path));
     QVERIFY(

@@ -4,7 +4,7 @@
 //   ybexdriver rewrite baud|bl PROJECT VALUE rewrite one link setting in place
 //   ybexdriver generate PROJECT [TEMPLATES]  open PROJECT as at start-up and generate its
 //                                            module files, templates from TEMPLATES
-//                                            (default: file/ beside the program)
+//                                            (default: file/ beside the program ybex)
 //   ybexdriver download PROJECT PORT JOB [BAUD [TEMPLATES]]
 //                                            run download job JOB (0 the project, 1 pictures,
 //                                            2 fonts, 5 link test) over PORT; job 0
@@ -155,13 +155,13 @@ int rewrite(const QString &which, const QString &project, const QString &value)
                                window.project()->getFileError()));
 }
 
-// The window's own generator, as the download command runs it; 0 or its code, the detail
-// of a failure printed.
+// The window's own generator, as the download command runs it, with the templates given
+// or else the program's own; 0 or its code, the detail of a failure printed.
 int generateWith(MainWindow &window, const QString &templates)
 {
     AllCfg *generator = window.download()->getAllCfg();
-    if (!templates.isEmpty())
-        generator->setTemplateFolder(templates);
+    generator->setTemplateFolder(templates.isEmpty() ? QStringLiteral(YBEX_PROGRAM_TEMPLATES)
+                                                     : templates);
     const int code = generator->createAllCfg(window.document());
     if (code != AllCfg::Success && !generator->failureDetail().isEmpty())
         std::fprintf(stderr, "ybexdriver: %s\n", qPrintable(generator->failureDetail()));

@@ -1,0 +1,1 @@
+# yBEX placeholder for the module maker's keyboard.py: it does nothing.
