@@ -9,6 +9,12 @@ set(YBEX_TEMPLATE_NAMES init.bin xvar.bin keyboard.py)
 
 if(CMAKE_SCRIPT_MODE_FILE)
     # cmake -DSOURCE=<placeholders> -DDESTINATION=<folder> -P templatefiles.cmake
+    # Something else of that name is the user's too: the program then names what it lacks,
+    # and the build goes on.
+    if((EXISTS "${DESTINATION}" OR IS_SYMLINK "${DESTINATION}") AND NOT IS_DIRECTORY "${DESTINATION}")
+        message(WARNING "${DESTINATION} is no folder: no template files are put there")
+        return()
+    endif()
     file(MAKE_DIRECTORY "${DESTINATION}")
     foreach(name ${YBEX_TEMPLATE_NAMES})
         # A link, even one that points nowhere, is the user's as well.

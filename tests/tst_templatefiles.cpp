@@ -23,6 +23,7 @@ private slots:
     void driverGeneratesWithTheShippedFiles();
     void rebuildKeepsWhatStandsThere_data();
     void rebuildKeepsWhatStandsThere();
+    void somethingElseInPlaceOfTheFolderIsKept();
 
 private:
     static const QStringList names;
@@ -55,6 +56,26 @@ QString runCMake(const QStringList &arguments)
     if (cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
         return QString::fromLocal8Bit(cmake.readAll());
     return QString();
+}
+
+// A project of its own with the build's step, configured and built once in dir; its build
+// folder, or an empty string with the failure in *failure.
+QString builtShipping(const QTemporaryDir &dir, QString *failure)
+{
+    const QByteArray source = QByteArrayLiteral(YBEX_SOURCE_DIR);
+    if (!writeFile(dir.filePath("CMakeLists.txt"),
+                   "cmake_minimum_required(VERSION 3.16)\nproject(shipping NONE)\ninclude(\""
+                       + source + "/cmake/templatefiles.cmake\")\nybex_ship_template_files("
+                       + "templates \"" + source
+                       + "/resources/file\" \"${CMAKE_BINARY_DIR}/file\")\n")) {
+        *failure = QStringLiteral("cannot write the project");
+        return QString();
+    }
+    const QString build = dir.filePath("build");
+    *failure = runCMake({"-S", dir.path(), "-B", build});
+    if (failure->isEmpty())
+        *failure = runCMake({"--build", build});
+    return failure->isEmpty() ? build : QString();
 }
 
 } // namespace
@@ -165,17 +186,8 @@ void TestTemplateFiles::rebuildKeepsWhatStandsThere()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = QStringLiteral(YBEX_SOURCE_DIR);
-    QVERIFY(writeFile(dir.filePath("CMakeLists.txt"),
-                      "cmake_minimum_required(VERSION 3.16)\nproject(shipping NONE)\n"
-                      "include(\""
-                          + source.toUtf8()
-                          + "/cmake/templatefiles.cmake\")\n"
-                            "ybex_ship_template_files(templates \""
-                          + source.toUtf8() + "/resources/file\" \"${CMAKE_BINARY_DIR}/file\")\n"));
-    const QString build = dir.filePath("build");
-    QString failure = runCMake({"-S", dir.path(), "-B", build});
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    failure = runCMake({"--build", build});
+    QString failure;
+    const QString build = builtShipping(dir, &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     const QString folder = build + "/file";
     for (const QString &name : names)
@@ -191,6 +203,30 @@ void TestTemplateFiles::rebuildKeepsWhatStandsThere()
         QVERIFY2(QFileInfo::exists(folder + "/" + names[i]), qPrintable(names[i]));
         QCOMPARE(readFile(folder + "/" + names[i]), wanted);
     }
+}
+
+// A file or a link that points nowhere in place of the folder is the user's as well: the
+// build goes on and leaves it, and the program names the folder it lacks.
+void TestTemplateFiles::somethingElseInPlaceOfTheFolderIsKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString failure;
+    const QString build = builtShipping(dir, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString folder = build + "/file";
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(writeFile(folder, "mine"));
+    failure = runCMake({"--build", build});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(readFile(folder), QByteArray("mine"));
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QFile::link(dir.filePath("nowhere"), folder));
+    failure = runCMake({"--build", build});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(QFileInfo(folder).symLinkTarget(), dir.filePath("nowhere"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("nowhere")));
 }
 
 QTEST_MAIN(TestTemplateFiles)
