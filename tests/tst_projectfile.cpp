@@ -436,8 +436,6 @@ private slots:
     void rewriteRefusesWhatItWouldLose();
     void rewriteFailuresKeepTheFile_data();
     void rewriteFailuresKeepTheFile();
-    void rewriteRefusesWhatIsNoProject_data();
-    void rewriteRefusesWhatIsNoProject();
     void rewriteKeepsTheFileWithinItsBound();
     void saveFailuresKeepTheFile();
     void saveReplacesTheFileAsAWhole();
@@ -1545,60 +1543,6 @@ void tst_ProjectFile::rewriteFailuresKeepTheFile()
     QVERIFY(!ProjectFile::rewriteFrameElements(missing,
                                                {{QStringLiteral("baud"), QStringLiteral("9")}}));
     QVERIFY(!QFile::exists(missing));
-}
-
-// A file that does not open as a project is refused with the message opening it gives,
-// whatever elements it holds, and stays byte for byte.
-void tst_ProjectFile::rewriteRefusesWhatIsNoProject_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    const QByteArray decl("<?xml version=\"1.0\"?>\n");
-    QTest::newRow("an empty root") << decl + "<ui/>\n";
-    QTest::newRow("a frame under a prefix") << decl
-            + "<ui><x:frame xmlns:x=\"urn:x\"><frameW>8</frameW><frameH>4</frameH><baud>1</baud>"
-              "<blValue>2</blValue></x:frame></ui>";
-    QTest::newRow("a frame without a height")
-        << decl + "<ui><frame><frameW>8</frameW><baud>1</baud><blValue>2</blValue></frame></ui>";
-    QTest::newRow("a frame of width 0")
-        << decl + "<ui><frame><frameW>0</frameW><frameH>4</frameH><baud>1</baud></frame></ui>";
-    QTest::newRow("the sizes in a frame below the root's children") << decl
-            + "<ui><x><frame><frameW>8</frameW><frameH>4</frameH></frame></x>"
-              "<frame><baud>1</baud><blValue>2</blValue></frame></ui>";
-    QTest::newRow("the sizes in a comment") << decl
-            + "<ui><!--<frame><frameW>8</frameW><frameH>4</frameH></frame>-->"
-              "<frame><baud>1</baud></frame></ui>";
-    QTest::newRow("the sizes as attributes")
-        << decl + "<ui><frame frameW=\"8\" frameH=\"4\"><baud>1</baud></frame></ui>";
-}
-
-void tst_ProjectFile::rewriteRefusesWhatIsNoProject()
-{
-    QFETCH(QByteArray, content);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("p.yBEX"));
-    writeFile(path, content);
-    ProjectFile opened;
-    QVERIFY(opened.read(path));
-    QVERIFY(!opened.readProject(path));
-    const QString message =
-        ProjectFile::tr("%1：这不是项目文件，没有宽和高都大于0的frame").arg(path);
-    QCOMPARE(opened.errorString(), message);
-    // The values a new design has too, which a project without their elements opens with.
-    const QVector<ProjectFile::Elements> rewrites = {
-        {{QStringLiteral("baud"), QStringLiteral("115200")}},
-        {{QStringLiteral("baud"), QStringLiteral("9600")}},
-        {{QStringLiteral("blValue"), QStringLiteral("20")}},
-        {{QStringLiteral("blValue"), QString::number(DesignDocument().backlight())}},
-        ProjectFile::bootElements(BootParam()),
-    };
-    for (const ProjectFile::Elements &values : rewrites) {
-        QString error;
-        QVERIFY(!ProjectFile::rewriteFrameElements(path, values, &error));
-        QCOMPARE(error, message);
-        QCOMPARE(readFile(path), content);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList {QStringLiteral("p.yBEX")});
-    }
 }
 
 // A rewrite that would make the file longer than may be read keeps it as it is, as a save
@@ -2823,6 +2767,20 @@ void tst_ProjectFile::onlyAProjectIsAProject_data()
         << decl + "<ui><frame><frameW>800</frameW><frameH>tall</frameH></frame></ui>" << false;
     QTest::newRow("frame below the root's children")
         << decl + "<ui><x><frame><frameW>8</frameW><frameH>4</frameH></frame></x></ui>" << false;
+    QTest::newRow("the sizes below, the values in a frame") << decl
+            + "<ui><x><frame><frameW>8</frameW><frameH>4</frameH></frame></x>"
+              "<frame><baud>1</baud><blValue>2</blValue></frame></ui>"
+                                                            << false;
+    QTest::newRow("a frame under a prefix") << decl
+            + "<ui><x:frame xmlns:x=\"urn:x\"><frameW>8</frameW><frameH>4</frameH><baud>1</baud>"
+              "<blValue>2</blValue></x:frame></ui>"
+                                            << false;
+    QTest::newRow("the sizes in a comment") << decl
+            + "<ui><!--<frame><frameW>8</frameW><frameH>4</frameH></frame>-->"
+              "<frame><baud>1</baud></frame></ui>"
+                                            << false;
+    QTest::newRow("the sizes as attributes")
+        << decl + "<ui><frame frameW=\"8\" frameH=\"4\"><baud>1</baud></frame></ui>" << false;
     QTest::newRow("a frame with both sizes")
         << decl + "<ui><frame><frameW>800</frameW><frameH>480</frameH></frame></ui>" << true;
     QTest::newRow("the last size of a block counts")
@@ -2833,6 +2791,8 @@ void tst_ProjectFile::onlyAProjectIsAProject_data()
               "</frame></ui>" << true;
 }
 
+// Only a file with a frame that gives the canvas a size opens as a project, and only such a
+// file takes a rewrite in place.
 void tst_ProjectFile::onlyAProjectIsAProject()
 {
     QFETCH(QByteArray, content);
@@ -2845,9 +2805,30 @@ void tst_ProjectFile::onlyAProjectIsAProject()
     QCOMPARE(file.hasUsableFrame(), project);
     QCOMPARE(file.readProject(path), project);
     QCOMPARE(file.errorString().isEmpty(), project);
-    if (!project)
-        QVERIFY(file.errorString().startsWith(path));
     QCOMPARE(readFile(path), content);
+    if (project)
+        return;
+    const QString message =
+        ProjectFile::tr("%1：这不是项目文件，没有宽和高都大于0的frame").arg(path);
+    QCOMPARE(file.errorString(), message);
+
+    // Nor does it take a rewrite, not even of the values a new design has, which a project
+    // without their elements opens with.
+    const QVector<ProjectFile::Elements> rewrites = {
+        {{QStringLiteral("baud"), QStringLiteral("9600")}},
+        {{QStringLiteral("baud"), DesignDocument().baud()}},
+        {{QStringLiteral("blValue"), QStringLiteral("20")}},
+        {{QStringLiteral("blValue"), QString::number(DesignDocument().backlight())}},
+        ProjectFile::bootElements(BootParam()),
+    };
+    for (const ProjectFile::Elements &values : rewrites) {
+        QString error;
+        QVERIFY(!ProjectFile::rewriteFrameElements(path, values, &error));
+        QCOMPARE(error, message);
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList {QStringLiteral("p.yBEX")});
+    }
 }
 
 // Names are taken as written: a prefix is part of the name, and an undeclared one is no
