@@ -28,7 +28,7 @@ endif()
 set(YBEX_TEMPLATE_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 # A target, built with everything, that puts the missing template files into destination
-# (generator expressions allowed) from the placeholders in source.
+# from the placeholders in source.
 function(ybex_ship_template_files target source destination)
     set(placeholders)
     foreach(name ${YBEX_TEMPLATE_NAMES})

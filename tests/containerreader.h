@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,26 @@ inline QList<Section> readContainer(const QString &path, bool *ok)
                          read16(all, at + 6), all.mid(at + 16, int(length))});
         at += 16 + int(length);
     }
+    return sections;
+}
+
+// The bytes of every section with the id, in file order.
+inline QList<QByteArray> sectionBytes(const QList<Section> &sections, int id)
+{
+    QList<QByteArray> found;
+    for (const Section &s : sections) {
+        if (s.id == id)
+            found.append(s.bytes);
+    }
+    return found;
+}
+
+// The module's template files with the sections that carry them.
+inline const QList<QPair<int, QString>> &templateSections()
+{
+    static const QList<QPair<int, QString>> sections = {{1, QStringLiteral("init.bin")},
+                                                        {2, QStringLiteral("xvar.bin")},
+                                                        {8, QStringLiteral("keyboard.py")}};
     return sections;
 }
 

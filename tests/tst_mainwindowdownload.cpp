@@ -391,17 +391,10 @@ private slots:
         const QList<Section> sections = readContainer(allCfg, &ok);
         QVERIFY(ok);
         const QString shipped = QCoreApplication::applicationDirPath() + "/file/";
-        const QList<QPair<int, QString>> templates = {
-            {1, "init.bin"}, {2, "xvar.bin"}, {8, "keyboard.py"}};
-        for (const auto &t : templates) {
+        for (const auto &t : templateSections()) {
             const QByteArray bytes = readFile(shipped + t.second);
             QVERIFY2(!bytes.isEmpty(), qPrintable(t.second));
-            QList<QByteArray> found;
-            for (const Section &section : sections) {
-                if (section.id == t.first)
-                    found.append(section.bytes);
-            }
-            QCOMPARE(found, QList<QByteArray> {bytes});
+            QCOMPARE(sectionBytes(sections, t.first), QList<QByteArray> {bytes});
         }
     }
 

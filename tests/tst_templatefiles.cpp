@@ -29,7 +29,12 @@ private:
     static const QStringList names;
 };
 
-const QStringList TestTemplateFiles::names = {"init.bin", "xvar.bin", "keyboard.py"};
+const QStringList TestTemplateFiles::names = [] {
+    QStringList names;
+    for (const auto &t : templateSections())
+        names << t.second;
+    return names;
+}();
 
 namespace {
 
@@ -108,7 +113,6 @@ void TestTemplateFiles::driverGeneratesWithTheShippedFiles()
         QWidget canvas;
         DesignDocument design;
         design.setFrameSize(QSize(800, 480));
-        design.setFontIds({"0"});
         design.addPage();
         design.addWidget(0, QMyWidgetFactory::create(WidgetType::Btn, 1, &canvas));
         QString error;
@@ -130,16 +134,10 @@ void TestTemplateFiles::driverGeneratesWithTheShippedFiles()
     bool ok = false;
     const QList<Section> sections = readContainer(dir.filePath("allFile/all.cfg"), &ok);
     QVERIFY(ok);
-    const int ids[] = {1, 2, 8};
-    for (int i = 0; i < names.size(); ++i) {
-        QList<QByteArray> found;
-        for (const Section &s : sections) {
-            if (s.id == ids[i])
-                found.append(s.bytes);
-        }
-        const QByteArray shipped = readFile(QStringLiteral(YBEX_PROGRAM_TEMPLATES "/") + names[i]);
+    for (const auto &t : templateSections()) {
+        const QByteArray shipped = readFile(QStringLiteral(YBEX_PROGRAM_TEMPLATES "/") + t.second);
         QVERIFY(!shipped.isEmpty());
-        QCOMPARE(found, QList<QByteArray> {shipped});
+        QCOMPARE(sectionBytes(sections, t.first), QList<QByteArray> {shipped});
     }
 }
 
